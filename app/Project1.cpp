@@ -1,0 +1,31 @@
+// The program's entry: set up the application, build the window, run until it closes.
+
+#include "ErrorDisplay.h"
+#include "HandlerErrors.h"
+#include "Skin.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int, char *argv[])
+{
+    // The command line is ignored, Qt's own options included: the toolkit sees only the
+    // program's name.
+    int argumentCount = 1;
+    char *arguments[] = { argv[0], nullptr };
+    QApplication application(argumentCount, arguments);
+
+    // The application title; it captions the error display. Set as the name rather than
+    // the display name, which the window system would append to the window's caption.
+    QCoreApplication::setApplicationName(SoftName.toString());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.qingyouduben.Reader"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingyou-duben.png")));
+    shell::setDefaultErrorDisplay(shell::showErrorMessageBox);
+    shell::applySkin(application);
+
+    TForm1 Form1;
+    Form1.show();
+    QApplication::exec();
+    return 0;
+}

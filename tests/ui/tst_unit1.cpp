@@ -1,0 +1,370 @@
+#include "ErrorDisplay.h"
+#include "HandlerErrors.h"
+#include "ReadTopicText.h"
+#include "Skin.h"
+#include "TopicTable.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextLayout>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+class Unit1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void definition();
+    void caption();
+    void listAndIntroduction();
+    void choosingATopicShowsItFromTheTop();
+    void arrowKeysLoadEachEntry();
+    void typedTextStaysUntilTheNextChoice();
+    void codeSelectionChoosesNothing();
+    void failedReadShowsTheErrorAndKeepsTheText();
+    void errorDisplayText_data();
+    void errorDisplayText();
+    void focusAndTabOrder();
+    void exitButtonCloses();
+    void everyCharacterHasAGlyph();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        T *found = form->findChild<T *>(QString::fromLatin1(name));
+        Q_ASSERT(found);
+        return found;
+    }
+    QListWidget *list() const { return child<QListWidget>("ListBox1"); }
+    QPlainTextEdit *memo() const { return child<QPlainTextEdit>("Memo1"); }
+    void clickEntry(int row) const
+    {
+        QListWidget *l = list();
+        l->scrollToItem(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+namespace {
+
+// The text view holds paragraphs, not CR LF pairs: what it shows is the topic with its
+// breaks as new lines.
+QString asShown(const QString &topic)
+{
+    return QString(topic).replace(u"\r\n"_s, u"\n"_s);
+}
+
+} // namespace
+
+void Unit1Test::initTestCase()
+{
+    QCoreApplication::setApplicationName(SoftName.toString());
+    shell::setDefaultErrorDisplay(shell::showErrorMessageBox);
+    shell::applySkin(*qApp);
+}
+
+void Unit1Test::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void Unit1Test::cleanup()
+{
+    form.reset();
+}
+
+void Unit1Test::definition()
+{
+    // Placement, texts, colours and fonts of the window definition.
+    struct Expected
+    {
+        const char *name;
+        QRect geometry;
+        QString text;
+    };
+    const Expected components[] = {
+        { "Label1", { 24, 554, 91, 19 }, u"四时膳养录"_s },
+        { "Label3", { 168, 553, 75, 20 }, u"百味汤羹谱"_s },
+        { "PageControl1", { 0, 0, 761, 550 }, {} },
+        { "Button1", { 678, 550, 75, 25 }, u"退出"_s },
+        { "Edit_SoftVer", { 446, 546, 121, 28 }, u"1.0.20131129"_s },
+        { "Button2", { 588, 550, 75, 25 }, u"软件更新"_s },
+        { "Label2", { 288, 136, 191, 20 }, u"晴川书屋 qingyou.example"_s },
+        { "Label4", { 96, 232, 622, 21 },
+          u"百度搜索无耻封杀降权 qingyou.example 请使用其他搜索引擎查询本站更多的实用信息。"_s },
+    };
+    for (const Expected &expected : components) {
+        QWidget *widget = child<QWidget>(expected.name);
+        QCOMPARE(widget->geometry(), expected.geometry);
+        if (!expected.text.isEmpty())
+            QCOMPARE(widget->property("text").toString(),
+                     expected.text);
+    }
+    QVERIFY(!child<QLineEdit>("Edit_SoftVer")->isVisible());
+
+    const auto colour = [&](const char *name) {
+        return child<QWidget>(name)->palette().color(QPalette::WindowText);
+    };
+    QCOMPARE(colour("Label1"), QColor(0xFF, 0x00, 0xFF));
+    QCOMPARE(colour("Label3"), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(colour("Label4"), QColor(0xFF, 0x00, 0x00));
+
+    const auto pixels = [&](const char *name) { return child<QWidget>(name)->font().pixelSize(); };
+    QCOMPARE(pixels("Label1"), 13);
+    QCOMPARE(pixels("Label3"), 15);
+    QCOMPARE(pixels("Label4"), 16);
+    QCOMPARE(pixels("Memo1"), 19);
+    QCOMPARE(pixels("ListBox1"), 15);
+    QCOMPARE(pixels("Button1"), 15);
+    QCOMPARE(child<QWidget>("Memo1")->font().family(), u"微软雅黑"_s);
+
+    QCOMPARE(child<QWidget>("Label1")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(child<QWidget>("Label3")->cursor().shape(), Qt::PointingHandCursor);
+
+    auto *pages = child<QTabWidget>("PageControl1");
+    QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet1"_s);
+    QCOMPARE(pages->tabText(0), u"内容"_s);
+    QCOMPARE(pages->tabText(1), u"关于"_s);
+    QCOMPARE(list()->width(), 193);
+    QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!memo()->isReadOnly());
+
+    auto *status = child<QStatusBar>("StatusBar1");
+    QCOMPARE(status->geometry().bottom(), form->height() - 1);
+    QCOMPARE(status->focusPolicy(), Qt::NoFocus);
+    QVERIFY(status->findChild<QLabel *>()->text().contains(u"就医"_s));
+
+    // Fixed size, no maximise button.
+    QCOMPARE(form->minimumSize(), QSize(761, 598));
+    QCOMPARE(form->maximumSize(), QSize(761, 598));
+    QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+void Unit1Test::caption()
+{
+    QCOMPARE(form->windowTitle(), u"青柚读本1.0.20131129"_s);
+    QCOMPARE(SoftID, u"QingYouDuBen"_s);
+}
+
+void Unit1Test::listAndIntroduction()
+{
+    QCOMPARE(list()->count(), content::TopicCount);
+    for (int row = 0; row < content::TopicCount; ++row)
+        QCOMPARE(list()->item(row)->text(), content::TopicEntries[std::size_t(row)].toString());
+    QVERIFY(list()->selectedItems().isEmpty());
+
+    const QStringList introduction = memo()->toPlainText().split(u'\n');
+    QCOMPARE(introduction.size(), 8);
+    QCOMPARE(introduction.last(), u" "_s);
+    for (qsizetype i = 0; i < 7; ++i)
+        QVERIFY(introduction[i].size() > 8);
+}
+
+void Unit1Test::choosingATopicShowsItFromTheTop()
+{
+    memo()->verticalScrollBar()->setValue(memo()->verticalScrollBar()->maximum());
+    clickEntry(14);
+    QCOMPARE(list()->item(14)->text(), u"感冒食疗方"_s);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(14)));
+    QVERIFY(memo()->toPlainText().startsWith(u"感冒食疗方\n"_s));
+    QCOMPARE(memo()->verticalScrollBar()->value(), 0);
+    QCOMPARE(memo()->textCursor().position(), 0);
+
+    // A long topic, scrolled down, then another: the new one starts at its top.
+    clickEntry(5);
+    memo()->verticalScrollBar()->setValue(memo()->verticalScrollBar()->maximum());
+    clickEntry(6);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(6)));
+    QCOMPARE(memo()->verticalScrollBar()->value(), 0);
+}
+
+void Unit1Test::arrowKeysLoadEachEntry()
+{
+    clickEntry(0);
+    for (int row = 1; row < content::TopicCount; ++row) {
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(row)));
+    }
+    QTest::keyClick(list(), Qt::Key_Home);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(0)));
+    QTest::keyClick(list(), Qt::Key_End);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(33)));
+    QTest::keyClick(list(), Qt::Key_PageUp);
+    QVERIFY(list()->currentRow() < 33);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(list()->currentRow())));
+
+    // Type-ahead selects the first entry that begins with what was typed.
+    QTest::sendKeyEvent(QTest::Click, list(), Qt::Key_unknown, u"药"_s, Qt::NoModifier);
+    QCOMPARE(list()->currentRow(), 10);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(10)));
+}
+
+void Unit1Test::typedTextStaysUntilTheNextChoice()
+{
+    clickEntry(2);
+    memo()->setFocus();
+    QTest::keyClicks(memo(), u"my note"_s);
+    QVERIFY(memo()->toPlainText().contains(u"my note"_s));
+
+    // Clicking the chosen entry again is no new choice.
+    clickEntry(2);
+    QVERIFY(memo()->toPlainText().contains(u"my note"_s));
+
+    clickEntry(3);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(3)));
+
+    // Ctrl+click cannot clear the choice and so cannot lose the text.
+    QListWidget *l = list();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(3)).center());
+    QCOMPARE(l->selectedItems().size(), 1);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(3)));
+}
+
+void Unit1Test::codeSelectionChoosesNothing()
+{
+    // Focus alone makes an entry current without choosing it.
+    list()->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QVERIFY(list()->selectedItems().isEmpty());
+    QVERIFY(memo()->toPlainText().startsWith(u"欢迎"_s));
+}
+
+void Unit1Test::failedReadShowsTheErrorAndKeepsTheText()
+{
+    clickEntry(1);
+    const QString shown = memo()->toPlainText();
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        owner = box->parentWidget();
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    // A choice that leaves nothing selected reads index -1, which has no resource.
+    list()->clearSelection();
+
+    QCOMPARE(text, u"Resource Resource_0 not found."_s);
+    QCOMPARE(title, u"青柚读本"_s);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(owner, form.get());
+    QCOMPARE(memo()->toPlainText(), shown);
+
+    // The program goes on.
+    clickEntry(4);
+    QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(4)));
+}
+
+void Unit1Test::errorDisplayText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << u"Resource Resource_0 not found"_s << u"Resource Resource_0 not found."_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("full stop") << u"done."_s << u"done."_s;
+    QTest::newRow("exclamation sorts below") << u"stop!"_s << u"stop!"_s;
+    QTest::newRow("slash sorts above") << u"a/"_s << u"a/."_s;
+    QTest::newRow("Chinese full stop") << u"错误。"_s << u"错误。."_s;
+}
+
+void Unit1Test::errorDisplayText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(shell::errorDisplayText(message), shown);
+}
+
+void Unit1Test::focusAndTabOrder()
+{
+    QApplication::setActiveWindow(form.get());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Button1"));
+    const char *order[] = { "Button2", "PageControl1", "ListBox1", "Memo1", "Button1" };
+    for (const char *name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // The page control takes focus on its row of tabs.
+        QWidget *focus = QApplication::focusWidget();
+        if (qobject_cast<QTabWidget *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        QCOMPARE(focus->objectName(), QString::fromLatin1(name));
+    }
+    QCOMPARE(child<QWidget>("Label1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(child<QWidget>("Label3")->focusPolicy(), Qt::NoFocus);
+}
+
+void Unit1Test::exitButtonCloses()
+{
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(child<QWidget>("Button1"), Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(child<QWidget>("Button1"), Qt::Key_Space);
+    QVERIFY(!form->isVisible());
+}
+
+void Unit1Test::everyCharacterHasAGlyph()
+{
+    // Laid out in the fonts the window uses, no character of the window, the
+    // introduction or any topic falls to the missing-glyph box.
+    const auto missingGlyphs = [](const QString &text, const QFont &font) {
+        QString missing;
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        while (layout.createLine().isValid()) { }
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (std::ranges::find(glyphs, 0u) != glyphs.end())
+                missing += run.rawFont().familyName() + u' ';
+        }
+        return missing;
+    };
+
+    const QFont memoFont = memo()->font();
+    for (int index = 0; index < content::TopicCount; ++index) {
+        const QString text = content::ReadTopicText(index).remove(u'\r').replace(u'\n', QChar::LineSeparator);
+        QVERIFY2(missingGlyphs(text, memoFont).isEmpty(), qPrintable(QString::number(index)));
+    }
+    QVERIFY(missingGlyphs(memo()->toPlainText().replace(u'\n', QChar::LineSeparator), memoFont).isEmpty());
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        const QString text = widget->property("text").toString() + widget->windowTitle();
+        if (!text.isEmpty())
+            QVERIFY2(missingGlyphs(text, widget->font()).isEmpty(), qPrintable(widget->objectName()));
+    }
+    QVERIFY(missingGlyphs(form->windowTitle(), QApplication::font()).isEmpty());
+}
+
+QTEST_MAIN(Unit1Test)
+#include "tst_unit1.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringView>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The reader's only window. Its components come from the window definition (Unit1.ui)
+// and keep the definition's names; behaviour lives in the handlers below, each entered
+// through runHandler so that an error it lets pass reaches the default error display.
+//
+//   FormCreate      sets the product code and the caption, once, before the first show
+//   Button1Click    closes the window, which ends the program
+//   ListBox1Click   shows the chosen topic's text from its top
+//   Button2Click, Label1Click, Label3Click
+//                   open the publisher's pages (WebLinks.cpp)
+
+inline constexpr QStringView SoftName = u"青柚读本";
+
+// The product code, empty until the window's creation handler sets it.
+extern QString SoftID;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void FormCreate();
+    void Button1Click();
+    void ListBox1Click();
+    void Button2Click();
+    void Label1Click();
+    void Label3Click();
+
+private:
+    void completeDefinition();
+    void connectHandlers();
+    int selectedTopic() const;
+
+    std::unique_ptr<Ui::TForm1> ui;
+};

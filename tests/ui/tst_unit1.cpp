@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,6 +44,8 @@ private slots:
     void errorDisplayText();
     void focusAndTabOrder();
     void exitButtonCloses();
+    void closeBoxCloses();
+    void minimiseAndRestoreKeepPageAndText();
     void everyCharacterHasAGlyph();
 
 private:
@@ -332,6 +335,30 @@ void Unit1Test::exitButtonCloses()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::keyClick(child<QWidget>("Button1"), Qt::Key_Space);
     QVERIFY(!form->isVisible());
+}
+
+void Unit1Test::closeBoxCloses()
+{
+    // The window system's close request takes the same way as the exit button.
+    QVERIFY(form->windowHandle()->close());
+    QVERIFY(!form->isVisible());
+}
+
+void Unit1Test::minimiseAndRestoreKeepPageAndText()
+{
+    clickEntry(9);
+    memo()->appendPlainText(u"my note"_s);
+    const QString shown = memo()->toPlainText();
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+
+    form->showMinimized();
+    QCoreApplication::processEvents();
+    form->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    QCOMPARE(child<QTabWidget>("PageControl1")->currentWidget()->objectName(), u"TabSheet2"_s);
+    QCOMPARE(memo()->toPlainText(), shown);
+    QCOMPARE(list()->currentRow(), 9);
 }
 
 void Unit1Test::everyCharacterHasAGlyph()

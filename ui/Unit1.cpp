@@ -31,6 +31,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     completeDefinition();
     connectHandlers();
+    installReadingAids();
     FormCreate();
 }
 
@@ -55,6 +56,7 @@ void TForm1::completeDefinition()
     auto *notice = new QLabel(u"本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"_s,
                               ui->StatusBar1);
     notice->setObjectName(u"StatusNotice"_s);
+    notice->setAccessibleName(u"提示"_s);
     ui->StatusBar1->addWidget(notice, 1);
     ui->StatusBar1->setFocusPolicy(Qt::NoFocus);
 

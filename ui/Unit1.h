@@ -8,6 +8,9 @@
 namespace Ui {
 class TForm1;
 }
+class BookSearchDialog;
+class FindBar;
+class TextZoom;
 
 // The reader's only window. Its components come from the window definition (Unit1.ui)
 // and keep the definition's names; behaviour lives in the handlers below, each entered
@@ -18,6 +21,10 @@ class TForm1;
 //   ListBox1Click   shows the chosen topic's text from its top
 //   Button2Click, Label1Click, Label3Click
 //                   open the publisher's pages (WebLinks.cpp)
+//
+// Reading aids beyond the window's definition (ReadingAids.cpp): find in the topic
+// (Ctrl+F, F3, Shift+F3), search the whole book (Ctrl+Shift+F) and zoom (Ctrl+plus,
+// Ctrl+minus, Ctrl+0, Ctrl+wheel).
 
 inline constexpr QStringView SoftName = u"青柚读本";
 
@@ -39,10 +46,18 @@ public:
     void Label1Click();
     void Label3Click();
 
+    // Shows a place found by the book search: its topic chosen in the list, the words
+    // selected and scrolled into view.
+    void showHit(int topic, qsizetype position, qsizetype length);
+
 private:
     void completeDefinition();
     void connectHandlers();
+    void installReadingAids();
     int selectedTopic() const;
 
     std::unique_ptr<Ui::TForm1> ui;
+    FindBar *m_findBar = nullptr;
+    BookSearchDialog *m_bookSearch = nullptr;
+    TextZoom *m_zoom = nullptr;
 };

@@ -19,7 +19,7 @@ int main(int, char *argv[])
     // The application title; it captions the error display. Set as the name rather than
     // the display name, which the window system would append to the window's caption.
     QCoreApplication::setApplicationName(SoftName.toString());
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.qingyouduben.Reader"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QYDB_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingyou-duben.png")));
     shell::setDefaultErrorDisplay(shell::showErrorMessageBox);
     shell::applySkin(application);

@@ -3,10 +3,13 @@
 #include "ErrorDisplay.h"
 #include "HandlerErrors.h"
 #include "Skin.h"
+#include "StartupGuard.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <optional>
 
 int main(int, char *argv[])
 {
@@ -14,7 +17,9 @@ int main(int, char *argv[])
     // program's name.
     int argumentCount = 1;
     char *arguments[] = { argv[0], nullptr };
+    std::optional<StartupGuard> starting(std::in_place);
     QApplication application(argumentCount, arguments);
+    starting.reset();
 
     // The application title; it captions the error display. Set as the name rather than
     // the display name, which the window system would append to the window's caption.

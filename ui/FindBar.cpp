@@ -171,6 +171,10 @@ void FindBar::showCurrent()
         m_count->clear();
     } else if (m_matches.isEmpty()) {
         m_count->setText(u"没有找到"_s);
+        // Nothing stays selected that would look like a match.
+        QTextCursor cursor = m_view->textCursor();
+        cursor.clearSelection();
+        m_view->setTextCursor(cursor);
     } else {
         m_count->setText(u"第 %1 / %2 处"_s.arg(m_current + 1).arg(m_matches.size()));
         QTextCursor cursor(m_view->document());

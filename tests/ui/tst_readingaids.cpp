@@ -32,6 +32,7 @@ private slots:
     void searchChoosesTopicAsTheReaderWould();
     void zoom();
     void copy();
+    void largePasteIsReplacedByTheNextChoice();
     void everyControlIsNamed();
 
 private:
@@ -250,6 +251,25 @@ void ReadingAidsTest::copy()
     QTest::keyClick(memo(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), memo()->toPlainText());
+}
+
+void ReadingAidsTest::largePasteIsReplacedByTheNextChoice()
+{
+    choose(3);
+    // Ten megabytes of UTF-8 text, in lines as a pasted document has them.
+    const QString line = u"大段粘贴的文字 large pasted text 0123456789\n"_s;
+    QString pasted;
+    while (pasted.toUtf8().size() < 10 * 1024 * 1024)
+        pasted += line.repeated(4096);
+    QGuiApplication::clipboard()->setText(pasted);
+
+    memo()->setFocus();
+    QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(memo()->document()->characterCount() > pasted.size());
+
+    choose(4);
+    QCOMPARE(memo()->toPlainText(), content::ReadTopicText(4).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void ReadingAidsTest::everyControlIsNamed()

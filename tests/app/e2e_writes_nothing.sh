@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A whole use of the real program under strace: start, every topic, the About page,
+# typing in the text view, the three links (with a stand-in browser launcher), close.
+# The program must create or write no file outside the toolkit's own caches and runtime
+# folder, and connect to nothing but the display and the session bus.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# As on a desktop, a session bus is there; without one the toolkit would try to start one.
+if [ "${TRACE_SESSION:-}" != 1 ]; then
+    exec env TRACE_SESSION=1 dbus-run-session -- bash "$0" "$@"
+fi
+. "$here/xsession.sh"
+xsession_start
+
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$work/bin" "$work/trace"
+cat >"$work/bin/xdg-open" <<LAUNCHER
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+LAUNCHER
+chmod +x "$work/bin/xdg-open"
+
+PATH="$work/bin:$PATH" strace -f -ff -qq -s 256 -o "$work/trace/t" \
+    -e trace=execve,creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,connect,sendto,sendmsg \
+    "$program" &
+pid=$!
+for _ in $(seq 100); do
+    traced=$(pgrep -P "$pid" | head -n 1 || true)
+    [ -n "$traced" ] && break
+    sleep 0.05
+done
+window=$(window_of "$traced")
+xdotool windowmove --sync "$window" 0 0
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-0.2}"; }
+key() { xdotool key --window "$window" "$@"; sleep 0.05; }
+
+click 60 46                          # the first topic
+for _ in $(seq 33); do key Down; done # and every other one
+click 150 17                         # the About page
+click 50 17                          # back to the text
+click 450 300
+xdotool type --window "$window" --delay 20 "note"
+click 625 562 0.4                    # 软件更新
+click 60 563 0.4                     # 四时膳养录
+click 205 563 0.4                    # 百味汤羹谱
+click 715 562                        # 退出
+expect_exit "$pid" 0 "a whole use"
+[ "$(wc -l <"$work/opened")" -eq 3 ] || { echo "FAIL: the launcher was not asked three times" >&2; exit 1; }
+
+/usr/bin/python3 "$here/check_trace.py" "$work/trace" "$program" "$HOME/.cache" "$XDG_RUNTIME_DIR" \
+    "${DBUS_SESSION_BUS_ADDRESS:-}"

@@ -22,7 +22,8 @@ printf '%s\n' "\$*" >>"$work/opened"
 LAUNCHER
 chmod +x "$work/bin/xdg-open"
 
-PATH="$work/bin:$PATH" strace -f -ff -qq -s 256 -o "$work/trace/t" \
+# The leak checker of a sanitizer build cannot run under ptrace.
+PATH="$work/bin:$PATH" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -s 256 -o "$work/trace/t" \
     -e trace=execve,creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,connect,sendto,sendmsg \
     "$program" &
 pid=$!

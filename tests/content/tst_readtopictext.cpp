@@ -1,4 +1,5 @@
 #include "ReadTopicText.h"
+#include "TextChecks.h"
 #include "TopicTable.h"
 
 #include <QTest>
@@ -30,16 +31,6 @@ namespace {
 const QString CrLf = u"\r\n"_s;
 const QString Indent = u"\u3000\u3000"_s;
 
-bool hasLoneBreak(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
-            return true;
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-            return true;
-    }
-    return false;
-}
 
 QString errorOf(auto &&call)
 {

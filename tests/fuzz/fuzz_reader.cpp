@@ -4,6 +4,7 @@
 
 #include "OneFileResource.h"
 #include "ReadTopicText.h"
+#include "TextChecks.h"
 
 #include <QString>
 
@@ -20,16 +21,6 @@ namespace {
     std::abort();
 }
 
-bool hasLoneBreak(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
-            return true;
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 

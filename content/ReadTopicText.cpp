@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace content {
@@ -45,26 +47,34 @@ QString decode(QByteArrayView bytes)
 
 // Every line, however it ended (CR LF, lone CR, lone LF), comes back followed by CR LF;
 // a NUL ends the text, and a break at the very end makes no empty last line.
-QString joinLines(QStringView text)
+QString joinLines(QString text)
 {
     if (const qsizetype nul = text.indexOf(u'\0'); nul >= 0)
         text.truncate(nul);
+
+    // The book breaks its lines with "<br>" alone: such a text is one line, complete but
+    // for its closing break, which goes on in place rather than into a copy.
+    const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    if (std::ranges::none_of(text, isBreak)) {
+        if (!text.isEmpty())
+            text += u"\r\n"_s;
+        return text;
+    }
 
     QString joined;
     joined.reserve(text.size() + 2);
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        if (!isBreak(text[i]))
             continue;
-        joined += text.sliced(lineStart, i - lineStart);
+        joined += QStringView(text).sliced(lineStart, i - lineStart);
         joined += u"\r\n"_s;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         lineStart = i + 1;
     }
     if (lineStart < text.size()) {
-        joined += text.sliced(lineStart);
+        joined += QStringView(text).sliced(lineStart);
         joined += u"\r\n"_s;
     }
     return joined;

@@ -16,8 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 void TForm1::installReadingAids()
 {
-    m_findBar = new FindBar(ui->Memo1);
-    m_bookSearch = new BookSearchDialog(this);
     m_zoom = new TextZoom(ui->Memo1);
 
     const auto shortcut = [this](const QKeySequence &keys, auto action) {
@@ -28,20 +26,36 @@ void TForm1::installReadingAids()
 
     shortcut(QKeySequence::Find, [this, toText] {
         toText();
-        m_findBar->open();
+        findBar()->open();
     });
-    shortcut(QKeySequence::FindNext, [this] { m_findBar->findNext(); });
-    shortcut(QKeySequence::FindPrevious, [this] { m_findBar->findPrevious(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { m_bookSearch->open(); });
+    shortcut(QKeySequence::FindNext, [this] { findBar()->findNext(); });
+    shortcut(QKeySequence::FindPrevious, [this] { findBar()->findPrevious(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { bookSearch()->open(); });
     shortcut(QKeySequence::ZoomIn, [this] { m_zoom->zoomIn(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { m_zoom->zoomIn(); });
     shortcut(QKeySequence::ZoomOut, [this] { m_zoom->zoomOut(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_zoom->reset(); });
+}
 
-    connect(m_bookSearch, &BookSearchDialog::hitChosen, this,
-            [this](int topic, qsizetype position, qsizetype length) {
-                shell::runHandler([&] { showHit(topic, position, length); });
-            });
+// The bar and the dialog are built when first asked for, so that a reader who never
+// searches does not pay for them at start.
+FindBar *TForm1::findBar()
+{
+    if (!m_findBar)
+        m_findBar = new FindBar(ui->Memo1);
+    return m_findBar;
+}
+
+BookSearchDialog *TForm1::bookSearch()
+{
+    if (!m_bookSearch) {
+        m_bookSearch = new BookSearchDialog(this);
+        connect(m_bookSearch, &BookSearchDialog::hitChosen, this,
+                [this](int topic, qsizetype position, qsizetype length) {
+                    shell::runHandler([&] { showHit(topic, position, length); });
+                });
+    }
+    return m_bookSearch;
 }
 
 void TForm1::showHit(int topic, qsizetype position, qsizetype length)

@@ -66,6 +66,12 @@ void TForm1::completeDefinition()
         setTabOrder(ui->ListBox1, ui->Memo1);
     }
     ui->Button1->setFocus();
+
+    // The skin paints the list and the text on solid backgrounds of their own; filled by
+    // the views themselves, a new topic repaints only the views, not the page beneath.
+    ensurePolished();
+    ui->ListBox1->viewport()->setAutoFillBackground(true);
+    ui->Memo1->viewport()->setAutoFillBackground(true);
 }
 
 TForm1::~TForm1() = default;

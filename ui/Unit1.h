@@ -54,6 +54,8 @@ private:
     void completeDefinition();
     void connectHandlers();
     void installReadingAids();
+    FindBar *findBar();
+    BookSearchDialog *bookSearch();
     int selectedTopic() const;
 
     std::unique_ptr<Ui::TForm1> ui;

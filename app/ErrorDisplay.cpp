@@ -15,8 +15,8 @@ QString errorDisplayText(const QString &message)
 void showErrorMessageBox(const std::exception &error)
 {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    errorDisplayText(QString::fromUtf8(error.what())), QMessageBox::Ok,
-                    QApplication::activeWindow());
+        errorDisplayText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+        QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorDisplay"));
     box.exec();
 }

@@ -28,16 +28,19 @@ void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString
         heldMessages().append({ type, QString::fromUtf8(context.category), text });
         return;
     }
-    std::fputs("青柚读本：无法打开窗口，找不到可用的显示（cannot open the window: no display could be "
-               "reached; check DISPLAY or WAYLAND_DISPLAY）\n",
-               stderr);
+    std::fputs(
+        "青柚读本：无法打开窗口，找不到可用的显示（cannot open the window: no display could be "
+        "reached; check DISPLAY or WAYLAND_DISPLAY）\n",
+        stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
 
 } // namespace
 
-StartupGuard::StartupGuard() : m_previous(qInstallMessageHandler(holdOrFail)) { }
+StartupGuard::StartupGuard()
+    : m_previous(qInstallMessageHandler(holdOrFail))
+{ }
 
 StartupGuard::~StartupGuard()
 {

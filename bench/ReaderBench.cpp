@@ -18,7 +18,6 @@
 #include <QFile>
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -134,7 +133,8 @@ public:
 
     bool hasSearch() const
     {
-        return nanoseconds.contains({ "searchWholeBook", 0 }) && nanoseconds.contains({ "readWholeBook", 0 });
+        return nanoseconds.contains({ "searchWholeBook", 0 })
+            && nanoseconds.contains({ "readWholeBook", 0 });
     }
 
     bool has(int index) const

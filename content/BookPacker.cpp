@@ -35,7 +35,10 @@ QString codePoint(char32_t c)
 class TopicChecker
 {
 public:
-    TopicChecker(int index, const QString &fileName) : m_index(index), m_fileName(fileName) { }
+    TopicChecker(int index, const QString &fileName)
+        : m_index(index)
+        , m_fileName(fileName)
+    { }
 
     void fail(int line, const QString &message) { m_errors.append({ m_fileName, line, message }); }
     QList<PackError> takeErrors() { return std::move(m_errors); }
@@ -49,16 +52,22 @@ public:
             const QString shown = codePoint(c);
             if (c == ListItemMark) {
                 if (!isListRich(m_index))
-                    fail(line, u"the list item mark %1 belongs to the list-rich sections only"_s.arg(shown));
+                    fail(line,
+                        u"the list item mark %1 belongs to the list-rich sections only"_s.arg(
+                            shown));
                 else if (position != 0)
                     fail(line, u"the list item mark %1 may only open a paragraph"_s.arg(shown));
             } else if (c == ClosingMark) {
                 if (!isLastTopic(m_index) || !lastLine || !text.endsWith(QString(2, ClosingMark)))
-                    fail(line, u"the closing mark %1 belongs only at the end of the book's last paragraph"_s.arg(shown));
+                    fail(line,
+                        u"the closing mark %1 belongs only at the end of the book's last paragraph"_s
+                            .arg(shown));
             } else if (c < 0x20 || c == 0x7F) {
                 fail(line, u"control character %1"_s.arg(shown));
             } else if ((c >= 0xE000 && c <= 0xF8FF) || !fitsTwoBytes(c)) {
-                fail(line, u"%1 \u201C%2\u201D is not in code page 936"_s.arg(shown, QString::fromUcs4(&c, 1)));
+                fail(line,
+                    u"%1 \u201C%2\u201D is not in code page 936"_s.arg(
+                        shown, QString::fromUcs4(&c, 1)));
             }
             position += c > 0xFFFF ? 2 : 1;
         }
@@ -105,7 +114,8 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
     if (source.endsWith('\n'))
         source.chop(1);
     if (source.isEmpty()) {
-        checker.fail(1, u"empty: the first line must be the title \u201C%1\u201D"_s.arg(topicTitle(index)));
+        checker.fail(
+            1, u"empty: the first line must be the title \u201C%1\u201D"_s.arg(topicTitle(index)));
         return { {}, checker.takeErrors() };
     }
 
@@ -125,9 +135,12 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
     const QString title = topicTitle(index);
     if (lines.first() != title) {
         const QString entry = TopicEntries.at(static_cast<std::size_t>(index)).toString();
-        checker.fail(1, title == entry
-                ? u"title \u201C%1\u201D differs from its list entry \u201C%2\u201D"_s.arg(lines.first(), entry)
-                : u"title \u201C%1\u201D differs from \u201C%2\u201D, the title of chapter \u201C%3\u201D"_s.arg(lines.first(), title, entry));
+        checker.fail(1,
+            title == entry
+                ? u"title \u201C%1\u201D differs from its list entry \u201C%2\u201D"_s.arg(
+                    lines.first(), entry)
+                : u"title \u201C%1\u201D differs from \u201C%2\u201D, the title of chapter \u201C%3\u201D"_s
+                      .arg(lines.first(), title, entry));
     }
 
     if (isChapter(index)) {
@@ -138,9 +151,12 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
             const QString expected = i < sections.size() ? topicTitle(sections[i]) : QString();
             const QString found = i + 1 < lines.size() ? lines[i + 1] : QString();
             if (found != expected)
-                checker.fail(line, expected.isEmpty()
-                        ? u"a chapter lists only its section titles; found \u201C%1\u201D"_s.arg(found)
-                        : u"the chapter's section %1 should be \u201C%2\u201D"_s.arg(i + 1).arg(expected));
+                checker.fail(line,
+                    expected.isEmpty()
+                        ? u"a chapter lists only its section titles; found \u201C%1\u201D"_s.arg(
+                            found)
+                        : u"the chapter's section %1 should be \u201C%2\u201D"_s.arg(i + 1).arg(
+                            expected));
         }
     }
 
@@ -149,16 +165,21 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
         const int line = static_cast<int>(i) + 1;
         const QString &text = lines[i];
         if (text.contains(u"<br>"_s))
-            checker.fail(line, u"stray \u201C<br>\u201D: a line break is a new line in the source"_s);
+            checker.fail(
+                line, u"stray \u201C<br>\u201D: a line break is a new line in the source"_s);
         if (i > 0 && !text.isEmpty() && text.front().isSpace())
             checker.fail(line, u"indented paragraph: the build adds the indent"_s);
         checker.checkCharacters(line, text, i + 1 == lines.size());
         hasListItem = hasListItem || text.startsWith(ListItemMark);
     }
     if (isListRich(index) && !hasListItem)
-        checker.fail(1, u"a list-rich section opens its list items with the mark %1; none found"_s.arg(codePoint(ListItemMark)));
+        checker.fail(1,
+            u"a list-rich section opens its list items with the mark %1; none found"_s.arg(
+                codePoint(ListItemMark)));
     if (isLastTopic(index) && !lines.last().endsWith(QString(2, ClosingMark)))
-        checker.fail(static_cast<int>(lines.size()), u"the book's last paragraph ends with two closing marks %1"_s.arg(codePoint(ClosingMark)));
+        checker.fail(static_cast<int>(lines.size()),
+            u"the book's last paragraph ends with two closing marks %1"_s.arg(
+                codePoint(ClosingMark)));
 
     PackedTopic packed { {}, checker.takeErrors() };
     if (!packed.errors.isEmpty())

@@ -3,7 +3,8 @@
 namespace content {
 
 namespace {
-constexpr auto Flags = QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
+constexpr auto Flags
+    = QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
 }
 
 QStringDecoder legacyCodePageDecoder()

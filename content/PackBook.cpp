@@ -33,9 +33,9 @@ int main(int argc, char *argv[])
         QFile source(path);
         if (!source.open(QIODevice::ReadOnly)) {
             errors.append({ path, 1,
-                    u"missing topic %1 \u201C%2\u201D: %3"_s.arg(index + 1)
-                            .arg(content::TopicEntries.at(static_cast<std::size_t>(index)))
-                            .arg(source.errorString()) });
+                u"missing topic %1 \u201C%2\u201D: %3"_s.arg(index + 1)
+                    .arg(content::TopicEntries.at(static_cast<std::size_t>(index)))
+                    .arg(source.errorString()) });
             continue;
         }
         content::PackedTopic topic = content::packTopic(index, path, source.readAll());

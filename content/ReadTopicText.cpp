@@ -84,8 +84,7 @@ QString joinLines(QString text)
 
 ResourceNotFound::ResourceNotFound(const QString &resourceName)
     : std::runtime_error(u"Resource %1 not found"_s.arg(resourceName).toStdString())
-{
-}
+{ }
 
 QString topicTextFromBytes(QByteArrayView bytes)
 {

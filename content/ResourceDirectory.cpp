@@ -4,7 +4,9 @@
 
 namespace content {
 
-ResourceDirectory::ResourceDirectory(QString root) : m_root(std::move(root)) { }
+ResourceDirectory::ResourceDirectory(QString root)
+    : m_root(std::move(root))
+{ }
 
 std::optional<QByteArray> ResourceDirectory::find(QStringView name) const
 {
@@ -20,7 +22,7 @@ std::optional<QByteArray> ResourceDirectory::find(QStringView name) const
     // The book is embedded uncompressed, so its bytes are used where they lie.
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                       static_cast<qsizetype>(resource.size()));
+            static_cast<qsizetype>(resource.size()));
     return resource.uncompressedData();
 }
 

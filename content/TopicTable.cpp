@@ -33,7 +33,8 @@ QString topicTitle(int index)
     if (number == 0)
         return entry.toString();
     const QStringView name = entry.sliced(entry.indexOf(u'.') + 1);
-    return u"第"_s + ChineseNumerals.at(static_cast<std::size_t>(number - 1)) + u"章"_s + name.toString();
+    return u"第"_s + ChineseNumerals.at(static_cast<std::size_t>(number - 1)) + u"章"_s
+        + name.toString();
 }
 
 QList<int> chapterSections(int chapterIndex)

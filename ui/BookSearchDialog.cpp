@@ -19,12 +19,16 @@ enum HitRole { TopicRole = Qt::UserRole, PositionRole, LengthRole };
 } // namespace
 
 BookSearchDialog::BookSearchDialog(QWidget *parent)
-    : QDialog(parent), m_words(new QLineEdit(this)), m_hits(new QListWidget(this)), m_status(new QLabel(this))
+    : QDialog(parent)
+    , m_words(new QLineEdit(this))
+    , m_hits(new QListWidget(this))
+    , m_status(new QLabel(this))
 {
     setObjectName(u"BookSearch"_s);
     setWindowTitle(u"全书搜索"_s);
     setAccessibleName(u"全书搜索"_s);
-    setAccessibleDescription(u"在全书34个章节中查找文字，选择一条结果即可打开该章节并定位到找到的地方"_s);
+    setAccessibleDescription(
+        u"在全书34个章节中查找文字，选择一条结果即可打开该章节并定位到找到的地方"_s);
     resize(520, 420);
 
     m_words->setObjectName(u"SearchText"_s);
@@ -44,14 +48,16 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
     column->addWidget(m_hits, 1);
     column->addWidget(m_status);
 
-    connect(m_words, &QLineEdit::textChanged, this, [this] { shell::runHandler([this] { search(); }); });
+    connect(m_words, &QLineEdit::textChanged, this,
+        [this] { shell::runHandler([this] { search(); }); });
     connect(m_words, &QLineEdit::returnPressed, this, [this] {
         if (m_hits->count() > 0) {
             m_hits->setCurrentRow(0);
             m_hits->setFocus();
         }
     });
-    connect(m_hits, &QListWidget::itemActivated, this, [this] { shell::runHandler([this] { choose(); }); });
+    connect(m_hits, &QListWidget::itemActivated, this,
+        [this] { shell::runHandler([this] { choose(); }); });
 }
 
 void BookSearchDialog::open()
@@ -79,8 +85,8 @@ void BookSearchDialog::search()
         item->setData(PositionRole, hit.position);
         item->setData(LengthRole, hit.length);
     }
-    m_status->setText(hits.isEmpty() ? u"全书中没有找到“%1”"_s.arg(words)
-                                     : u"共 %1 处"_s.arg(hits.size()));
+    m_status->setText(
+        hits.isEmpty() ? u"全书中没有找到“%1”"_s.arg(words) : u"共 %1 处"_s.arg(hits.size()));
 }
 
 void BookSearchDialog::choose()
@@ -89,5 +95,5 @@ void BookSearchDialog::choose()
     if (!item)
         return;
     emit hitChosen(item->data(TopicRole).toInt(), item->data(PositionRole).value<qsizetype>(),
-                   item->data(LengthRole).value<qsizetype>());
+        item->data(LengthRole).value<qsizetype>());
 }

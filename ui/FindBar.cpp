@@ -19,13 +19,13 @@ const QColor CurrentColour(0xF0, 0xA8, 0x3C);
 } // namespace
 
 FindBar::FindBar(QPlainTextEdit *view)
-    : QFrame(view),
-      m_view(view),
-      m_words(new QLineEdit(this)),
-      m_count(new QLabel(this)),
-      m_previous(new QToolButton(this)),
-      m_next(new QToolButton(this)),
-      m_close(new QToolButton(this))
+    : QFrame(view)
+    , m_view(view)
+    , m_words(new QLineEdit(this))
+    , m_count(new QLabel(this))
+    , m_previous(new QToolButton(this))
+    , m_next(new QToolButton(this))
+    , m_close(new QToolButton(this))
 {
     setObjectName(u"FindBar"_s);
     setAccessibleName(u"查找栏"_s);
@@ -36,7 +36,8 @@ FindBar::FindBar(QPlainTextEdit *view)
     m_words->setPlaceholderText(u"在本节中查找"_s);
     m_words->setClearButtonEnabled(true);
     m_words->setAccessibleName(u"查找内容"_s);
-    m_words->setAccessibleDescription(u"输入要在本节中查找的文字；回车查找下一处，Shift+回车查找上一处"_s);
+    m_words->setAccessibleDescription(
+        u"输入要在本节中查找的文字；回车查找下一处，Shift+回车查找上一处"_s);
     m_count->setObjectName(u"FindCount"_s);
     m_count->setMinimumWidth(110);
     m_count->setAccessibleName(u"查找结果"_s);
@@ -148,7 +149,8 @@ void FindBar::search()
     // Start from the first match at or after the reader's place in the text.
     const qsizetype from = m_view->textCursor().selectionStart();
     const auto first = std::ranges::lower_bound(m_matches, from);
-    m_current = m_matches.isEmpty() ? -1 : (first == m_matches.end() ? 0 : first - m_matches.begin());
+    m_current
+        = m_matches.isEmpty() ? -1 : (first == m_matches.end() ? 0 : first - m_matches.begin());
     showCurrent();
 }
 
@@ -161,7 +163,8 @@ void FindBar::showCurrent()
         QTextEdit::ExtraSelection highlight;
         highlight.cursor = QTextCursor(m_view->document());
         highlight.cursor.setPosition(static_cast<int>(m_matches[i]));
-        highlight.cursor.setPosition(static_cast<int>(m_matches[i] + length), QTextCursor::KeepAnchor);
+        highlight.cursor.setPosition(
+            static_cast<int>(m_matches[i] + length), QTextCursor::KeepAnchor);
         highlight.format.setBackground(i == m_current ? CurrentColour : MatchColour);
         highlights.append(highlight);
     }
@@ -179,7 +182,8 @@ void FindBar::showCurrent()
         m_count->setText(u"第 %1 / %2 处"_s.arg(m_current + 1).arg(m_matches.size()));
         QTextCursor cursor(m_view->document());
         cursor.setPosition(static_cast<int>(m_matches[m_current]));
-        cursor.setPosition(static_cast<int>(m_matches[m_current] + length), QTextCursor::KeepAnchor);
+        cursor.setPosition(
+            static_cast<int>(m_matches[m_current] + length), QTextCursor::KeepAnchor);
         m_view->setTextCursor(cursor);
         m_view->centerCursor();
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <exception>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 // Event handlers let their errors pass, and none may cross Qt's event loop. Every
@@ -16,8 +16,7 @@ using ErrorDisplay = std::function<void(const std::exception &)>;
 void setDefaultErrorDisplay(ErrorDisplay display);
 void showDefaultError(const std::exception &error);
 
-template <typename Handler>
-void runHandler(Handler &&handler) noexcept
+template <typename Handler> void runHandler(Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -51,9 +51,9 @@ BookSearchDialog *TForm1::bookSearch()
     if (!m_bookSearch) {
         m_bookSearch = new BookSearchDialog(this);
         connect(m_bookSearch, &BookSearchDialog::hitChosen, this,
-                [this](int topic, qsizetype position, qsizetype length) {
-                    shell::runHandler([&] { showHit(topic, position, length); });
-                });
+            [this](int topic, qsizetype position, qsizetype length) {
+                shell::runHandler([&] { showHit(topic, position, length); });
+            });
     }
     return m_bookSearch;
 }

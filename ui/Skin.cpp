@@ -19,7 +19,7 @@ void installFontFallbacks()
 {
     const int marks = QFontDatabase::addApplicationFont(u":/fonts/QingYouMarks.ttf"_s);
     QStringList fallbacks { u"Microsoft YaHei"_s, u"Noto Sans CJK SC"_s, u"Noto Sans SC"_s,
-                            u"WenQuanYi Micro Hei"_s, u"Source Han Sans SC"_s };
+        u"WenQuanYi Micro Hei"_s, u"Source Han Sans SC"_s };
     if (marks >= 0)
         fallbacks += QFontDatabase::applicationFontFamilies(marks);
     QFont::insertSubstitutions(u"微软雅黑"_s, fallbacks);

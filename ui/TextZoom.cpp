@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-TextZoom::TextZoom(QPlainTextEdit *view) : QObject(view), m_view(view)
+TextZoom::TextZoom(QPlainTextEdit *view)
+    : QObject(view)
+    , m_view(view)
 {
     // The view's own wheel zoom scales point sizes, which a pixel-sized font does not have.
     m_view->viewport()->installEventFilter(this);

@@ -13,11 +13,12 @@ public:
     using QListWidget::QListWidget;
 
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
-                                                         const QEvent *event) const override
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex &index, const QEvent *event) const override
     {
         QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-        if (command.testFlag(QItemSelectionModel::Toggle) || command.testFlag(QItemSelectionModel::Deselect))
+        if (command.testFlag(QItemSelectionModel::Toggle)
+            || command.testFlag(QItemSelectionModel::Deselect))
             command = QItemSelectionModel::ClearAndSelect;
         return command;
     }

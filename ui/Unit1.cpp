@@ -21,12 +21,15 @@ namespace {
 template <typename Signal, typename Sender>
 void bind(Sender *sender, Signal signal, TForm1 *form, void (TForm1::*handler)())
 {
-    QObject::connect(sender, signal, form, [form, handler] { shell::runHandler([&] { (form->*handler)(); }); });
+    QObject::connect(
+        sender, signal, form, [form, handler] { shell::runHandler([&] { (form->*handler)(); }); });
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     completeDefinition();
@@ -41,7 +44,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 void TForm1::completeDefinition()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(761, 598);
     if (const QScreen *desktop = QGuiApplication::primaryScreen())
         move(desktop->availableGeometry().center() - rect().center());
@@ -51,10 +54,11 @@ void TForm1::completeDefinition()
 
     const QString host = QString::fromLatin1(SiteHost);
     ui->Label2->setText(u"晴川书屋 "_s + host);
-    ui->Label4->setText(u"百度搜索无耻封杀降权 "_s + host + u" 请使用其他搜索引擎查询本站更多的实用信息。"_s);
+    ui->Label4->setText(
+        u"百度搜索无耻封杀降权 "_s + host + u" 请使用其他搜索引擎查询本站更多的实用信息。"_s);
 
-    auto *notice = new QLabel(u"本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"_s,
-                              ui->StatusBar1);
+    auto *notice = new QLabel(
+        u"本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"_s, ui->StatusBar1);
     notice->setObjectName(u"StatusNotice"_s);
     notice->setAccessibleName(u"提示"_s);
     ui->StatusBar1->addWidget(notice, 1);

@@ -24,10 +24,12 @@ void TForm1::Button2Click()
 
 void TForm1::Label1Click()
 {
-    shell::openAddress(siteAddress(u"/Links/Go.asp?ID=MTE&qq="_s) + SoftID + ui->Edit_SoftVer->text());
+    shell::openAddress(
+        siteAddress(u"/Links/Go.asp?ID=MTE&qq="_s) + SoftID + ui->Edit_SoftVer->text());
 }
 
 void TForm1::Label3Click()
 {
-    shell::openAddress(siteAddress(u"/Links/Go.asp?ID=MTI&qq="_s) + SoftID + ui->Edit_SoftVer->text());
+    shell::openAddress(
+        siteAddress(u"/Links/Go.asp?ID=MTI&qq="_s) + SoftID + ui->Edit_SoftVer->text());
 }

@@ -31,7 +31,6 @@ namespace {
 const QString CrLf = u"\r\n"_s;
 const QString Indent = u"\u3000\u3000"_s;
 
-
 QString errorOf(auto &&call)
 {
     try {
@@ -48,7 +47,9 @@ void ReadTopicTextTest::shippedTopic_data()
 {
     QTest::addColumn<int>("index");
     for (int index = 0; index < content::TopicCount; ++index)
-        QTest::addRow("%d %s", index, qPrintable(content::TopicEntries[std::size_t(index)].toString())) << index;
+        QTest::addRow(
+            "%d %s", index, qPrintable(content::TopicEntries[std::size_t(index)].toString()))
+            << index;
 }
 
 void ReadTopicTextTest::shippedTopic()
@@ -92,8 +93,10 @@ void ReadTopicTextTest::marks()
 {
     for (int index = 0; index < content::TopicCount; ++index) {
         const QString text = ReadTopicText(index);
-        const bool listRich = std::ranges::find(content::ListRichTopics, index) != content::ListRichTopics.end();
-        QVERIFY2(text.contains(Indent + QChar(content::ListItemMark)) == listRich, qPrintable(QString::number(index)));
+        const bool listRich
+            = std::ranges::find(content::ListRichTopics, index) != content::ListRichTopics.end();
+        QVERIFY2(text.contains(Indent + QChar(content::ListItemMark)) == listRich,
+            qPrintable(QString::number(index)));
         QCOMPARE(text.count(QChar(content::ClosingMark)), index == content::TopicCount - 1 ? 2 : 0);
     }
     QVERIFY(ReadTopicText(33).endsWith(QString(2, content::ClosingMark) + CrLf + CrLf + CrLf));
@@ -106,7 +109,8 @@ void ReadTopicTextTest::notFound_data()
     QTest::newRow("no selection") << -1 << u"Resource Resource_0 not found"_s;
     QTest::newRow("past the end") << 34 << u"Resource Resource_35 not found"_s;
     QTest::newRow("negative") << -7 << u"Resource Resource_-6 not found"_s;
-    QTest::newRow("largest index") << std::numeric_limits<int>::max() << u"Resource Resource_2147483648 not found"_s;
+    QTest::newRow("largest index")
+        << std::numeric_limits<int>::max() << u"Resource Resource_2147483648 not found"_s;
 }
 
 void ReadTopicTextTest::notFound()
@@ -122,9 +126,9 @@ void ReadTopicTextTest::transform_data()
     QTest::addColumn<QString>("expected");
 
     const QString T = u"\u6807\u9898"_s; // 标题
-    QTest::newRow("worked result")
-            << "\xB1\xEA\xCC\xE2<br>\xA1\xA1\xA1\xA1" "A<br><br>"_ba
-            << T + CrLf + Indent + u"A"_s + CrLf + CrLf + CrLf;
+    QTest::newRow("worked result") << "\xB1\xEA\xCC\xE2<br>\xA1\xA1\xA1\xA1"
+                                      "A<br><br>"_ba
+                                   << T + CrLf + Indent + u"A"_s + CrLf + CrLf + CrLf;
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("no breaks gains one") << "abc"_ba << u"abc\r\n"_s;
     QTest::newRow("upper and mixed case stay") << "a<BR>b<Br>c"_ba << u"a<BR>b<Br>c\r\n"_s;
@@ -184,7 +188,8 @@ void ReadTopicTextTest::ownResources()
     QCOMPARE(ReadTopicText(0, fixtures), u"Title\r\n\u3000\u3000A\r\n\r\n\r\n"_s);
     QCOMPARE(ReadTopicText(1, fixtures), u"one\r\ntwo\r\nthree\r\nfour\r\n"_s);
     QCOMPARE(ReadTopicText(2, fixtures), QString());
-    QCOMPARE(ReadTopicText(6, fixtures), u"\u4F60\u597D\r\n\u3000\u3000\uE609\r\n\uE466\r\n\r\n\r\n"_s);
+    QCOMPARE(
+        ReadTopicText(6, fixtures), u"\u4F60\u597D\r\n\u3000\u3000\uE609\r\n\uE466\r\n\r\n\r\n"_s);
     QCOMPARE(errorOf([&] { ReadTopicText(3, fixtures); }), u"Resource Resource_4 not found"_s);
 }
 

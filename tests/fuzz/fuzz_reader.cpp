@@ -21,13 +21,12 @@ namespace {
     std::abort();
 }
 
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const OneFileResource resource(u"RESOURCE_1"_s,
-                                   QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const OneFileResource resource(
+        u"RESOURCE_1"_s, QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     const content::ResourceDirectory own(resource.root());
 
     const QString text = content::ReadTopicText(0, own);

@@ -47,12 +47,13 @@ private:
     void choose(int row) const
     {
         list()->scrollToItem(list()->item(row));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(row)).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+            list()->visualItemRect(list()->item(row)).center());
     }
     void press(QKeyCombination keys) const
     {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), keys.key(),
-                        keys.keyboardModifiers());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
+            keys.key(), keys.keyboardModifiers());
     }
 
     std::unique_ptr<TForm1> form;
@@ -162,7 +163,8 @@ void ReadingAidsTest::searchWholeBook()
     QVERIFY(content::searchBook(u"不存在的词语甲乙丙"_s).isEmpty());
     // Topic titles are found too, at the start of their text.
     const QList<content::BookHit> titles = content::searchBook(u"冠心病食疗方"_s);
-    QVERIFY(std::ranges::any_of(titles, [](const content::BookHit &hit) { return hit.topic == 29 && hit.position == 0; }));
+    QVERIFY(std::ranges::any_of(
+        titles, [](const content::BookHit &hit) { return hit.topic == 29 && hit.position == 0; }));
 }
 
 void ReadingAidsTest::searchChoosesTopicAsTheReaderWould()
@@ -226,11 +228,11 @@ void ReadingAidsTest::zoom()
 
     const QPoint middle = memo()->viewport()->rect().center();
     QWheelEvent up(middle, memo()->viewport()->mapToGlobal(middle), {}, { 0, 120 }, Qt::NoButton,
-                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(memo()->viewport(), &up);
     QCOMPARE(memo()->document()->defaultFont().pixelSize(), 21);
     QWheelEvent down(middle, memo()->viewport()->mapToGlobal(middle), {}, { 0, -120 }, Qt::NoButton,
-                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(memo()->viewport(), &down);
     QApplication::sendEvent(memo()->viewport(), &down);
     QCOMPARE(memo()->document()->defaultFont().pixelSize(), 17);
@@ -282,7 +284,7 @@ void ReadingAidsTest::everyControlIsNamed()
     const auto isQtPart = [](const QWidget *widget) {
         const QString name = widget->objectName();
         return name.isEmpty() || name.startsWith(u"qt_"_s) || name.startsWith(u"_q_"_s)
-                || qobject_cast<const QTabBar *>(widget->parentWidget());
+            || qobject_cast<const QTabBar *>(widget->parentWidget());
     };
     for (QWidget *widget : controls) {
         if (isQtPart(widget))
@@ -290,7 +292,7 @@ void ReadingAidsTest::everyControlIsNamed()
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel *>(widget) == nullptr)
             QVERIFY2(!widget->accessibleDescription().isEmpty() || qobject_cast<QLabel *>(widget),
-                     qPrintable(widget->objectName()));
+                qPrintable(widget->objectName()));
     }
 }
 

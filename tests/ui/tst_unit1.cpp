@@ -61,7 +61,8 @@ private:
     {
         QListWidget *l = list();
         l->scrollToItem(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        QTest::mouseClick(
+            l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
     }
 
     std::unique_ptr<TForm1> form;
@@ -115,14 +116,13 @@ void Unit1Test::definition()
         { "Button2", { 588, 550, 75, 25 }, u"软件更新"_s },
         { "Label2", { 288, 136, 191, 20 }, u"晴川书屋 qingyou.example"_s },
         { "Label4", { 96, 232, 622, 21 },
-          u"百度搜索无耻封杀降权 qingyou.example 请使用其他搜索引擎查询本站更多的实用信息。"_s },
+            u"百度搜索无耻封杀降权 qingyou.example 请使用其他搜索引擎查询本站更多的实用信息。"_s },
     };
     for (const Expected &expected : components) {
         QWidget *widget = child<QWidget>(expected.name);
         QCOMPARE(widget->geometry(), expected.geometry);
         if (!expected.text.isEmpty())
-            QCOMPARE(widget->property("text").toString(),
-                     expected.text);
+            QCOMPARE(widget->property("text").toString(), expected.text);
     }
     QVERIFY(!child<QLineEdit>("Edit_SoftVer")->isVisible());
 
@@ -242,7 +242,8 @@ void Unit1Test::typedTextStaysUntilTheNextChoice()
 
     // Ctrl+click cannot clear the choice and so cannot lose the text.
     QListWidget *l = list();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(3)).center());
+    QTest::mouseClick(
+        l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(3)).center());
     QCOMPARE(l->selectedItems().size(), 1);
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(3)));
 }
@@ -292,7 +293,8 @@ void Unit1Test::errorDisplayText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << u"Resource Resource_0 not found"_s << u"Resource Resource_0 not found."_s;
+    QTest::newRow("letter") << u"Resource Resource_0 not found"_s
+                            << u"Resource Resource_0 not found."_s;
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("full stop") << u"done."_s << u"done."_s;
     QTest::newRow("exclamation sorts below") << u"stop!"_s << u"stop!"_s;
@@ -381,14 +383,17 @@ void Unit1Test::everyCharacterHasAGlyph()
 
     const QFont memoFont = memo()->font();
     for (int index = 0; index < content::TopicCount; ++index) {
-        const QString text = content::ReadTopicText(index).remove(u'\r').replace(u'\n', QChar::LineSeparator);
+        const QString text
+            = content::ReadTopicText(index).remove(u'\r').replace(u'\n', QChar::LineSeparator);
         QVERIFY2(missingGlyphs(text, memoFont).isEmpty(), qPrintable(QString::number(index)));
     }
-    QVERIFY(missingGlyphs(memo()->toPlainText().replace(u'\n', QChar::LineSeparator), memoFont).isEmpty());
+    QVERIFY(missingGlyphs(memo()->toPlainText().replace(u'\n', QChar::LineSeparator), memoFont)
+                .isEmpty());
     for (QWidget *widget : form->findChildren<QWidget *>()) {
         const QString text = widget->property("text").toString() + widget->windowTitle();
         if (!text.isEmpty())
-            QVERIFY2(missingGlyphs(text, widget->font()).isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(
+                missingGlyphs(text, widget->font()).isEmpty(), qPrintable(widget->objectName()));
     }
     QVERIFY(missingGlyphs(form->windowTitle(), QApplication::font()).isEmpty());
 }

@@ -55,13 +55,15 @@ void WebLinksTest::addresses()
 
     QTest::mouseClick(update, Qt::LeftButton);
     // Anywhere within a label's bounds, its far corner too.
-    QTest::mouseClick(seasons, Qt::LeftButton, {}, QPoint(seasons->width() - 1, seasons->height() - 1));
+    QTest::mouseClick(
+        seasons, Qt::LeftButton, {}, QPoint(seasons->width() - 1, seasons->height() - 1));
     QTest::mouseClick(soups, Qt::LeftButton, {}, QPoint(0, 0));
-    QCOMPARE(browser.opened, QStringList({
-        u"http://qingyou.example/?qq=QingYouDuBen1.0.20131129"_s,
-        u"http://qingyou.example/Links/Go.asp?ID=MTE&qq=QingYouDuBen1.0.20131129"_s,
-        u"http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen1.0.20131129"_s,
-    }));
+    QCOMPARE(browser.opened,
+        QStringList({
+            u"http://qingyou.example/?qq=QingYouDuBen1.0.20131129"_s,
+            u"http://qingyou.example/Links/Go.asp?ID=MTE&qq=QingYouDuBen1.0.20131129"_s,
+            u"http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen1.0.20131129"_s,
+        }));
 
     // The version is read anew on every click; each click is a new request, and the
     // update button works from the keyboard too.
@@ -72,11 +74,12 @@ void WebLinksTest::addresses()
     QTest::mouseClick(soups, Qt::LeftButton);
     QTest::mouseClick(soups, Qt::LeftButton);
     QTest::mouseClick(seasons, Qt::RightButton);
-    QCOMPARE(browser.opened, QStringList({
-        u"http://qingyou.example/?qq=QingYouDuBen2.0.1"_s,
-        u"http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen2.0.1"_s,
-        u"http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen2.0.1"_s,
-    }));
+    QCOMPARE(browser.opened,
+        QStringList({
+            u"http://qingyou.example/?qq=QingYouDuBen2.0.1"_s,
+            u"http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen2.0.1"_s,
+            u"http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen2.0.1"_s,
+        }));
 }
 
 QTEST_MAIN(WebLinksTest)

@@ -6,11 +6,9 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# As on a desktop, a session bus is there; without one the toolkit would try to start one.
-if [ "${TRACE_SESSION:-}" != 1 ]; then
-    exec env TRACE_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
 . "$here/xsession.sh"
+# Without a session bus the toolkit would try to start one.
+in_session_bus "$@"
 xsession_start
 
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/home/.cache"

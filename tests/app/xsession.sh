@@ -1,6 +1,14 @@
 # Shared by the end-to-end checks: a private Xvfb display and small helpers to drive the
 # real program on it as a user would.
 
+# Runs the calling script again inside a session bus of its own, as a desktop has one;
+# call it first, with the script's arguments.
+in_session_bus() {
+    if [ "${XSESSION_BUS:-}" != 1 ]; then
+        exec env XSESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+    fi
+}
+
 xsession_start() {
     work=$(mktemp -d)
     Xvfb -displayfd 3 -screen 0 1600x1240x24 -nolisten tcp 3>"$work/display" 2>/dev/null &

@@ -4,10 +4,8 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ "${A11Y_SESSION:-}" != 1 ]; then
-    exec env A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
-fi
 . "$here/../app/xsession.sh"
+in_session_bus "$@"
 xsession_start
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

@@ -6,14 +6,7 @@ set -euo pipefail
 program=$1
 . "$(dirname "$0")/xsession.sh"
 xsession_start
-
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-trap 'kill "$manager" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-done
+window_manager
 
 run() {
     local what=$1
@@ -22,13 +15,9 @@ run() {
     local pid=$!
     local window
     window=$(window_of "$pid")
-    # Wait until the window manager has the window and has given it focus.
-    for _ in $(seq 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$window" ] && break
-        xdotool windowactivate "$window" 2>/dev/null || true
-        sleep 0.1
-    done
-    sleep 0.3
+    # The window manager has the window and has given it focus.
+    focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || { xdotool windowactivate "$window"; false; }; }
+    wait_for "focus on the window" focused
     "$@" "$window"
     expect_exit "$pid" 0 "$what"
 }

@@ -5,20 +5,19 @@ set -euo pipefail
 program=$1
 . "$(dirname "$0")/xsession.sh"
 xsession_start
+stand_in_launcher
 
-mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<LAUNCHER
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-LAUNCHER
-chmod +x "$work/bin/xdg-open"
-
-PATH="$work/bin:$PATH" "$program" &
+"$program" &
 pid=$!
 window=$(window_of "$pid")
 xdotool windowmove --sync "$window" 0 0
 
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+clicks=0
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    clicks=$((clicks + 1))
+    wait_for_opened "$clicks"
+}
 click 625 562   # Button2: 588, 550, 75 x 25
 click 30 570    # Label1, near its corner: 24, 554, 91 x 19
 click 205 563   # Label3: 168, 553, 75 x 20
@@ -28,11 +27,7 @@ expected="http://qingyou.example/?qq=QingYouDuBen1.0.20131129
 http://qingyou.example/Links/Go.asp?ID=MTE&qq=QingYouDuBen1.0.20131129
 http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen1.0.20131129
 http://qingyou.example/Links/Go.asp?ID=MTI&qq=QingYouDuBen1.0.20131129"
-for _ in $(seq 100); do
-    [ "$(wc -l <"$work/opened" 2>/dev/null || echo 0)" -ge 4 ] && break
-    sleep 0.05
-done
-opened=$(cat "$work/opened" 2>/dev/null || true)
+opened=$(cat "$work/opened")
 if [ "$opened" != "$expected" ]; then
     printf 'FAIL: the launcher received:\n%s\nexpected:\n%s\n' "$opened" "$expected" >&2
     exit 1

@@ -27,12 +27,11 @@ echo "ok: caption"
 # A click in the middle of 退出 (678, 550, 75 x 25) closes one copy; the other goes on.
 xdotool mousemove --window "$first_window" 715 562 click 1
 expect_exit "$first" 0 "a click on 退出"
-sleep 0.3
-kill -0 "$second" || { echo "FAIL: the second copy ended with the first" >&2; exit 1; }
+xprop -id "$second_window" WM_NAME >/dev/null && kill -0 "$second" \
+    || { echo "FAIL: the second copy ended with the first" >&2; exit 1; }
 
 # Focus starts on the exit button: Enter closes. The key's release finds the window gone,
 # which xdotool reports as an error.
 xdotool windowfocus --sync "$second_window"
-sleep 0.3
 xdotool key --window "$second_window" Return 2>/dev/null || true
 expect_exit "$second" 0 "Enter on the exit button"

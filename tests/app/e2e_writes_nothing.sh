@@ -11,39 +11,36 @@ here=$(cd "$(dirname "$0")" && pwd)
 in_session_bus "$@"
 xsession_start
 
+stand_in_launcher
+
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/home/.cache"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$work/bin" "$work/trace"
-cat >"$work/bin/xdg-open" <<LAUNCHER
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-LAUNCHER
-chmod +x "$work/bin/xdg-open"
+mkdir "$work/trace"
 
 # The leak checker of a sanitizer build cannot run under ptrace.
-PATH="$work/bin:$PATH" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -s 256 -o "$work/trace/t" \
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -s 256 -o "$work/trace/t" \
     -e trace=execve,creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,connect,sendto,sendmsg \
     "$program" &
 pid=$!
-for _ in $(seq 100); do
-    traced=$(pgrep -P "$pid" | head -n 1 || true)
-    [ -n "$traced" ] && break
-    sleep 0.05
-done
+traced=
+traced_started() { traced=$(pgrep -P "$pid" | head -n 1) && [ -n "$traced" ]; }
+wait_for "the traced program" traced_started
 window=$(window_of "$traced")
 xdotool windowmove --sync "$window" 0 0
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-0.2}"; }
-key() { xdotool key --window "$window" "$@"; sleep 0.05; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 click 60 46                          # the first topic
-for _ in $(seq 33); do key Down; done # and every other one
+xdotool key --window "$window" --repeat 33 Down   # and every other one
 click 150 17                         # the About page
 click 50 17                          # back to the text
 click 450 300
 xdotool type --window "$window" --delay 20 "note"
-click 625 562 0.4                    # 软件更新
-click 60 563 0.4                     # 四时膳养录
-click 205 563 0.4                    # 百味汤羹谱
+click 625 562                        # 软件更新
+wait_for_opened 1
+click 60 563                         # 四时膳养录
+wait_for_opened 2
+click 205 563                        # 百味汤羹谱
+wait_for_opened 3
 click 715 562                        # 退出
 expect_exit "$pid" 0 "a whole use"
 [ "$(wc -l <"$work/opened")" -eq 3 ] || { echo "FAIL: the launcher was not asked three times" >&2; exit 1; }

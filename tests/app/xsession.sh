@@ -1,5 +1,5 @@
 # Shared by the end-to-end checks: a private Xvfb display and small helpers to drive the
-# real program on it as a user would.
+# real program on it as a user would. Every wait polls for a state, with a bound.
 
 # Runs the calling script again inside a session bus of its own, as a desktop has one;
 # call it first, with the script's arguments.
@@ -9,46 +9,79 @@ in_session_bus() {
     fi
 }
 
-xsession_start() {
-    work=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1600x1240x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
+# Waits until the command succeeds, polling for up to ten seconds.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
     done
+    echo "FAIL: timed out waiting for $what" >&2
+    return 1
+}
+
+# A private display of the given size (1600x1240 unless told).
+xsession_start() {
+    local size=${1:-1600x1240}
+    work=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    trap 'xsession_end' EXIT
+    wait_for "the display" test -s "$work/display"
     DISPLAY=:$(cat "$work/display")
     export DISPLAY
     # The program must find the display by itself, as it would on a desktop.
     unset QT_QPA_PLATFORM
 }
 
+xsession_end() {
+    [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+
+# A window manager, for frames, focus and the close box.
+window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    wait_for "the window manager" wmctrl -m
+}
+
+# A stand-in browser launcher first on PATH: every address it is asked to open is a line of
+# $work/opened.
+stand_in_launcher() {
+    mkdir -p "$work/bin"
+    cat >"$work/bin/xdg-open" <<LAUNCHER
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+LAUNCHER
+    chmod +x "$work/bin/xdg-open"
+    PATH="$work/bin:$PATH"
+    export PATH
+}
+
+# Waits until the launcher has been asked this many times.
+wait_for_opened() {
+    local count=$1
+    opened_at_least() { [ "$(cat "$work/opened" 2>/dev/null | wc -l)" -ge "$count" ]; }
+    wait_for "$count addresses at the launcher" opened_at_least
+}
+
 # The window of a process, once it is shown.
 window_of() {
-    local pid=$1
-    for _ in $(seq 200); do
-        local id
-        id=$(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "no window for process $pid" >&2
-    return 1
+    local pid=$1 id=
+    find_window() { id=$(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$id" ]; }
+    if ! wait_for "a window of process $pid" find_window; then
+        return 1
+    fi
+    echo "$id"
 }
 
 # Waits for a process to end and checks its exit code.
 expect_exit() {
     local pid=$1 expected=$2 what=$3
-    for _ in $(seq 200); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "FAIL: $what: the program did not end" >&2
+    if ! wait_for "the end of the program ($what)" not_running "$pid"; then
         kill "$pid"
         return 1
     fi
@@ -60,3 +93,5 @@ expect_exit() {
     fi
     echo "ok: $what"
 }
+
+not_running() { ! kill -0 "$1" 2>/dev/null; }

@@ -10,17 +10,14 @@ xsession_start
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill "$launcher" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "$launcher" 2>/dev/null; xsession_end' EXIT
 # The program looks for the bus once, at start: it must be up by then.
-for _ in $(seq 100); do
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for "the accessibility bus" dbus-send --session --dest=org.a11y.Bus --print-reply \
+    /org/a11y/bus org.a11y.Bus.GetAddress
 
 # Desktops turn the bridge on through the bus's settings; here it is asked for directly.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
-window_of "$pid" >/dev/null
-/usr/bin/python3 "$here/a11y_read.py"
+window=$(window_of "$pid")
+/usr/bin/python3 "$here/a11y_read.py" "$window"
 kill "$pid"

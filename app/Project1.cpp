@@ -1,7 +1,9 @@
 // The program's entry: set up the application, build the window, run until it closes.
 
+#include "CloseOnSignals.h"
 #include "ErrorDisplay.h"
 #include "HandlerErrors.h"
+#include "SessionEnvironment.h"
 #include "Skin.h"
 #include "StartupGuard.h"
 #include "Unit1.h"
@@ -18,8 +20,10 @@ int main(int, char *argv[])
     int argumentCount = 1;
     char *arguments[] = { argv[0], nullptr };
     std::optional<StartupGuard> starting(std::in_place);
+    std::optional<SessionEnvironment> session(std::in_place);
     QApplication application(argumentCount, arguments);
-    starting.reset();
+    session.reset();
+    starting->requireScreen();
 
     // The application title; it captions the error display. Set as the name rather than
     // the display name, which the window system would append to the window's caption.
@@ -31,6 +35,8 @@ int main(int, char *argv[])
 
     TForm1 Form1;
     Form1.show();
+    starting.reset();
+    closeOnSignals();
     QApplication::exec();
     return 0;
 }

@@ -1,35 +1,44 @@
 #include "BookSearchDialog.h"
 
-#include "BookSearch.h"
 #include "HandlerErrors.h"
 #include "TopicTable.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum HitRole { TopicRole = Qt::UserRole, PositionRole, LengthRole };
+// The words as the status line repeats them: a long paste is cut short there.
+constexpr qsizetype ShownWords = 16;
+
+QString shortened(const QString &words)
+{
+    return words.size() <= ShownWords ? words : words.first(ShownWords) + u'…';
+}
 
 } // namespace
 
 BookSearchDialog::BookSearchDialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_words(new QLineEdit(this))
     , m_hits(new QListWidget(this))
     , m_status(new QLabel(this))
+    , m_previous(new QToolButton(this))
+    , m_next(new QToolButton(this))
 {
     setObjectName(u"BookSearch"_s);
     setWindowTitle(u"全书搜索"_s);
-    setAccessibleName(u"全书搜索"_s);
     setAccessibleDescription(
         u"在全书34个章节中查找文字，选择一条结果即可打开该章节并定位到找到的地方"_s);
-    resize(520, 420);
+    resize(460, 380);
 
     m_words->setObjectName(u"SearchText"_s);
     m_words->setPlaceholderText(u"输入要在全书中查找的文字"_s);
@@ -38,15 +47,29 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
     m_words->setAccessibleDescription(u"输入文字后即列出全书中所有出现的地方"_s);
     m_hits->setObjectName(u"SearchHits"_s);
     m_hits->setAccessibleName(u"搜索结果"_s);
-    m_hits->setAccessibleDescription(u"每条结果注明所在章节和前后文；回车或双击打开"_s);
+    m_hits->setAccessibleDescription(
+        u"每条结果注明所在章节和前后文；回车或双击打开，F3 下一处，Shift+F3 上一处"_s);
     m_hits->setUniformItemSizes(true);
+    m_hits->setTextElideMode(Qt::ElideRight);
     m_status->setObjectName(u"SearchStatus"_s);
-    m_status->setAccessibleName(u"搜索统计"_s);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_previous->setObjectName(u"SearchPrevious"_s);
+    m_previous->setText(u"上一处"_s);
+    m_previous->setAccessibleDescription(u"打开上一条结果（Shift+F3）"_s);
+    m_next->setObjectName(u"SearchNext"_s);
+    m_next->setText(u"下一处"_s);
+    m_next->setAccessibleDescription(u"打开下一条结果（F3）"_s);
+    for (QToolButton *button : { m_previous, m_next })
+        button->setFocusPolicy(Qt::NoFocus);
 
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(m_status, 1);
+    footer->addWidget(m_previous);
+    footer->addWidget(m_next);
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_words);
     column->addWidget(m_hits, 1);
-    column->addWidget(m_status);
+    column->addLayout(footer);
 
     connect(m_words, &QLineEdit::textChanged, this,
         [this] { shell::runHandler([this] { search(); }); });
@@ -58,6 +81,32 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
     });
     connect(m_hits, &QListWidget::itemActivated, this,
         [this] { shell::runHandler([this] { choose(); }); });
+    connect(m_previous, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { step(+1); });
+}
+
+bool BookSearchDialog::event(QEvent *event)
+{
+    // The reader's window keeps its shortcuts working while this tool window is active;
+    // here F3 and Shift+F3 step through the hits instead of the find bar's matches.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::FindNext) || key->matches(QKeySequence::FindPrevious)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::event(event);
+}
+
+void BookSearchDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::FindNext))
+        step(+1);
+    else if (event->matches(QKeySequence::FindPrevious))
+        step(-1);
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void BookSearchDialog::open()
@@ -69,31 +118,43 @@ void BookSearchDialog::open()
     m_words->selectAll();
 }
 
+void BookSearchDialog::step(int direction)
+{
+    const int count = m_hits->count();
+    if (count == 0)
+        return;
+    const int row = m_hits->currentRow();
+    m_hits->setCurrentRow(
+        row < 0 ? (direction > 0 ? 0 : count - 1) : (row + direction + count) % count);
+    shell::runHandler([this] { choose(); });
+}
+
 void BookSearchDialog::search()
 {
     m_hits->clear();
-    const QString words = m_words->text().trimmed();
+    QString words = m_words->text().trimmed();
+    // A line break pasted into the words matches a line break of the book.
+    words.replace(u"\r\n"_s, u"\n"_s);
+    words.replace(u'\r', u'\n');
+    words.replace(u'\n', u"\r\n"_s);
     if (words.isEmpty()) {
+        m_found.clear();
         m_status->clear();
         return;
     }
-    const QList<content::BookHit> hits = content::searchBook(words);
-    for (const content::BookHit &hit : hits) {
+    m_found = content::searchBook(words);
+    for (const content::BookHit &hit : std::as_const(m_found)) {
         const QString topic = content::TopicEntries[static_cast<std::size_t>(hit.topic)].toString();
-        auto *item = new QListWidgetItem(u"%1：%2"_s.arg(topic, hit.excerpt), m_hits);
-        item->setData(TopicRole, hit.topic);
-        item->setData(PositionRole, hit.position);
-        item->setData(LengthRole, hit.length);
+        new QListWidgetItem(u"%1：%2"_s.arg(topic, hit.excerpt), m_hits);
     }
-    m_status->setText(
-        hits.isEmpty() ? u"全书中没有找到“%1”"_s.arg(words) : u"共 %1 处"_s.arg(hits.size()));
+    m_status->setText(m_found.isEmpty()
+            ? u"全书中没有找到“%1”"_s.arg(shortened(m_words->text().trimmed()))
+            : u"共 %1 处"_s.arg(m_found.size()));
 }
 
 void BookSearchDialog::choose()
 {
-    const QListWidgetItem *item = m_hits->currentItem();
-    if (!item)
-        return;
-    emit hitChosen(item->data(TopicRole).toInt(), item->data(PositionRole).value<qsizetype>(),
-        item->data(LengthRole).value<qsizetype>());
+    const int row = m_hits->currentRow();
+    if (row >= 0 && row < m_found.size())
+        emit hitChosen(m_found[row]);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "BookSearch.h"
+
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QToolButton;
 
-// Searches the whole book and lists every hit with its topic and an excerpt. Choosing a
-// hit asks the window to show it.
+// Searches the whole book and lists every hit with its topic and an excerpt. A tool
+// window of the reader's: choosing a hit asks the window to show it, and the next and
+// previous hits of the same search are a key away (F3, Shift+F3). Nothing typed into it
+// changes its size.
 class BookSearchDialog : public QDialog
 {
     Q_OBJECT
@@ -16,9 +21,14 @@ public:
     explicit BookSearchDialog(QWidget *parent);
 
     void open() override;
+    void step(int direction);
 
 signals:
-    void hitChosen(int topic, qsizetype position, qsizetype length);
+    void hitChosen(const content::BookHit &hit);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void search();
@@ -27,4 +37,7 @@ private:
     QLineEdit *m_words;
     QListWidget *m_hits;
     QLabel *m_status;
+    QToolButton *m_previous;
+    QToolButton *m_next;
+    QList<content::BookHit> m_found;
 };

@@ -1,13 +1,17 @@
 #include "FindBar.h"
 
+#include "TextSearch.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +19,14 @@ namespace {
 
 const QColor MatchColour(0xFF, 0xE8, 0x8C);
 const QColor CurrentColour(0xF0, 0xA8, 0x3C);
+
+// Typing into a large text shows each keystroke at once; the count follows when the
+// typing pauses.
+constexpr int RecountDelay = 150;
+
+// However many matches a pasted text holds, the view highlights at most this many at a
+// time: the ones it shows.
+constexpr qsizetype MostHighlights = 2000;
 
 } // namespace
 
@@ -26,6 +38,7 @@ FindBar::FindBar(QPlainTextEdit *view)
     , m_previous(new QToolButton(this))
     , m_next(new QToolButton(this))
     , m_close(new QToolButton(this))
+    , m_recount(new QTimer(this))
 {
     setObjectName(u"FindBar"_s);
     setAccessibleName(u"查找栏"_s);
@@ -36,18 +49,14 @@ FindBar::FindBar(QPlainTextEdit *view)
     m_words->setPlaceholderText(u"在本节中查找"_s);
     m_words->setClearButtonEnabled(true);
     m_words->setAccessibleName(u"查找内容"_s);
-    m_words->setAccessibleDescription(
-        u"输入要在本节中查找的文字；回车查找下一处，Shift+回车查找上一处"_s);
     m_count->setObjectName(u"FindCount"_s);
     m_count->setMinimumWidth(110);
-    m_count->setAccessibleName(u"查找结果"_s);
+    m_count->setAccessibleDescription(u"查找结果"_s);
     m_previous->setObjectName(u"FindPrevious"_s);
     m_previous->setText(u"上一处"_s);
-    m_previous->setAccessibleName(u"上一处"_s);
     m_previous->setAccessibleDescription(u"跳到上一处匹配（Shift+F3）"_s);
     m_next->setObjectName(u"FindNext"_s);
     m_next->setText(u"下一处"_s);
-    m_next->setAccessibleName(u"下一处"_s);
     m_next->setAccessibleDescription(u"跳到下一处匹配（F3）"_s);
     m_close->setObjectName(u"FindClose"_s);
     m_close->setText(u"关闭"_s);
@@ -55,6 +64,7 @@ FindBar::FindBar(QPlainTextEdit *view)
     m_close->setAccessibleDescription(u"关闭查找栏（Esc）"_s);
     for (QToolButton *button : { m_previous, m_next, m_close })
         button->setFocusPolicy(Qt::NoFocus);
+    showCount();
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 3, 6, 3);
@@ -64,14 +74,23 @@ FindBar::FindBar(QPlainTextEdit *view)
     row->addWidget(m_next);
     row->addWidget(m_close);
 
-    connect(m_words, &QLineEdit::textChanged, this, &FindBar::search);
+    m_recount->setSingleShot(true);
+    m_recount->setInterval(RecountDelay);
+    connect(m_recount, &QTimer::timeout, this, [this] {
+        search();
+        m_current = -1;
+        highlightInView();
+        showCount();
+    });
+
+    connect(m_words, &QLineEdit::textEdited, this, &FindBar::wordsEdited);
     connect(m_previous, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(m_next, &QToolButton::clicked, this, &FindBar::findNext);
     connect(m_close, &QToolButton::clicked, this, &FindBar::dismiss);
-    // A new topic or the reader's own typing changes what there is to find.
-    connect(m_view, &QPlainTextEdit::textChanged, this, [this] {
+    connect(m_view, &QPlainTextEdit::textChanged, this, &FindBar::textChanged);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (isVisible())
-            search();
+            highlightInView();
     });
     m_view->installEventFilter(this);
     hide();
@@ -84,36 +103,41 @@ void FindBar::open()
     raise();
     m_words->setFocus();
     m_words->selectAll();
-    search();
+    if (m_stale)
+        search();
+    highlightInView();
+    showCount();
 }
 
 void FindBar::dismiss()
 {
     hide();
+    m_recount->stop();
     m_view->setExtraSelections({});
     m_view->setFocus();
 }
 
 void FindBar::findNext()
 {
-    if (m_matches.isEmpty())
-        return;
-    m_current = (m_current + 1) % m_matches.size();
-    showCurrent();
+    step(+1);
 }
 
 void FindBar::findPrevious()
 {
-    if (m_matches.isEmpty())
-        return;
-    m_current = (m_current + m_matches.size() - 1) % m_matches.size();
-    showCurrent();
+    step(-1);
+}
+
+QString FindBar::countText() const
+{
+    return m_count->text();
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::Resize && isVisible())
+    if (watched == m_view && event->type() == QEvent::Resize && isVisible()) {
         placeOverView();
+        highlightInView();
+    }
     return QFrame::eventFilter(watched, event);
 }
 
@@ -125,68 +149,144 @@ void FindBar::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (event->modifiers().testFlag(Qt::ShiftModifier))
-            findPrevious();
-        else
-            findNext();
+        step(event->modifiers().testFlag(Qt::ShiftModifier) ? -1 : +1);
         return;
     default:
         QFrame::keyPressEvent(event);
     }
 }
 
-void FindBar::search()
+// The reader's words, with any line break pasted into them written as the view writes
+// one, so that a search may cross from one paragraph into the next.
+QString FindBar::words() const
 {
-    const QString words = m_words->text();
-    const QString text = m_view->toPlainText();
-    m_matches.clear();
-    if (!words.isEmpty()) {
-        for (qsizetype at = text.indexOf(words, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(words, at + words.size(), Qt::CaseInsensitive))
-            m_matches.append(at);
-    }
+    QString words = m_words->text();
+    words.replace(u"\r\n"_s, u"\n"_s);
+    words.replace(u'\r', u'\n');
+    words.replace(QChar::ParagraphSeparator, u'\n');
+    return words;
+}
 
-    // Start from the first match at or after the reader's place in the text.
-    const qsizetype from = m_view->textCursor().selectionStart();
+// The reader's own search: the first match from the caret on becomes the current one.
+void FindBar::wordsEdited()
+{
+    search();
+    const int from = m_view->textCursor().selectionStart();
     const auto first = std::ranges::lower_bound(m_matches, from);
     m_current
         = m_matches.isEmpty() ? -1 : (first == m_matches.end() ? 0 : first - m_matches.begin());
-    showCurrent();
-}
-
-void FindBar::showCurrent()
-{
-    const qsizetype length = m_words->text().size();
-    QList<QTextEdit::ExtraSelection> highlights;
-    highlights.reserve(m_matches.size());
-    for (qsizetype i = 0; i < m_matches.size(); ++i) {
-        QTextEdit::ExtraSelection highlight;
-        highlight.cursor = QTextCursor(m_view->document());
-        highlight.cursor.setPosition(static_cast<int>(m_matches[i]));
-        highlight.cursor.setPosition(
-            static_cast<int>(m_matches[i] + length), QTextCursor::KeepAnchor);
-        highlight.format.setBackground(i == m_current ? CurrentColour : MatchColour);
-        highlights.append(highlight);
-    }
-    m_view->setExtraSelections(highlights);
-
-    if (m_words->text().isEmpty()) {
-        m_count->clear();
-    } else if (m_matches.isEmpty()) {
-        m_count->setText(u"没有找到"_s);
+    if (m_current >= 0) {
+        selectCurrent();
+    } else {
         // Nothing stays selected that would look like a match.
         QTextCursor cursor = m_view->textCursor();
-        cursor.clearSelection();
+        cursor.setPosition(cursor.selectionStart());
         m_view->setTextCursor(cursor);
-    } else {
-        m_count->setText(u"第 %1 / %2 处"_s.arg(m_current + 1).arg(m_matches.size()));
-        QTextCursor cursor(m_view->document());
-        cursor.setPosition(static_cast<int>(m_matches[m_current]));
-        cursor.setPosition(
-            static_cast<int>(m_matches[m_current] + length), QTextCursor::KeepAnchor);
-        m_view->setTextCursor(cursor);
-        m_view->centerCursor();
     }
+    highlightInView();
+    showCount();
+}
+
+// The text changed under the bar: what was found no longer holds, but the caret and the
+// view are the reader's.
+void FindBar::textChanged()
+{
+    m_stale = true;
+    m_current = -1;
+    if (!isVisible())
+        return;
+    m_view->setExtraSelections({});
+    m_recount->start();
+}
+
+void FindBar::search()
+{
+    m_matches.clear();
+    content::forEachMatch(m_view->toPlainText(), words(),
+        [this](qsizetype at) { m_matches.append(static_cast<int>(at)); });
+    m_stale = false;
+    m_recount->stop();
+}
+
+void FindBar::step(int direction)
+{
+    if (m_stale)
+        search();
+    if (m_matches.isEmpty()) {
+        showCount();
+        return;
+    }
+    const auto count = m_matches.size();
+    if (m_current >= 0) {
+        m_current = (m_current + direction + count) % count;
+    } else {
+        // Nothing current since the text changed: go on from where the reader is.
+        const QTextCursor caret = m_view->textCursor();
+        if (direction > 0) {
+            const auto next = std::ranges::lower_bound(m_matches, caret.selectionStart());
+            m_current = next == m_matches.end() ? 0 : next - m_matches.begin();
+        } else {
+            const auto next = std::ranges::lower_bound(m_matches, caret.selectionStart());
+            m_current = next == m_matches.begin() ? count - 1 : next - m_matches.begin() - 1;
+        }
+    }
+    selectCurrent();
+    if (isVisible())
+        highlightInView();
+    showCount();
+}
+
+void FindBar::selectCurrent()
+{
+    QTextCursor cursor(m_view->document());
+    cursor.setPosition(m_matches[m_current]);
+    cursor.setPosition(
+        m_matches[m_current] + static_cast<int>(words().size()), QTextCursor::KeepAnchor);
+    m_view->setTextCursor(cursor);
+    m_view->centerCursor();
+}
+
+// Only the matches the view shows are highlighted, so the work stays the same however
+// large the text.
+void FindBar::highlightInView()
+{
+    QList<QTextEdit::ExtraSelection> highlights;
+    const int length = static_cast<int>(words().size());
+    if (!m_matches.isEmpty() && length > 0) {
+        const QRect area = m_view->viewport()->rect();
+        const int top = m_view->cursorForPosition(area.topLeft()).position();
+        const int bottom = m_view->cursorForPosition(area.bottomRight()).position();
+        for (auto at = std::ranges::lower_bound(m_matches, top - length);
+             at != m_matches.end() && *at <= bottom && highlights.size() < MostHighlights; ++at) {
+            QTextEdit::ExtraSelection highlight;
+            highlight.cursor = QTextCursor(m_view->document());
+            highlight.cursor.setPosition(*at);
+            highlight.cursor.setPosition(*at + length, QTextCursor::KeepAnchor);
+            const bool current = m_current >= 0 && *at == m_matches[m_current];
+            highlight.format.setBackground(current ? CurrentColour : MatchColour);
+            highlights.append(highlight);
+        }
+    }
+    m_view->setExtraSelections(highlights);
+}
+
+void FindBar::showCount()
+{
+    QString count;
+    if (m_words->text().isEmpty())
+        count.clear();
+    else if (m_matches.isEmpty())
+        count = u"没有找到"_s;
+    else if (m_current >= 0)
+        count = u"第 %1 / %2 处"_s.arg(m_current + 1).arg(m_matches.size());
+    else
+        count = u"共 %1 处"_s.arg(m_matches.size());
+    m_count->setText(count);
+    // A screen reader speaks a change in the description of what has focus: the count
+    // reaches the reader while typing.
+    m_words->setAccessibleDescription(count.isEmpty()
+            ? u"输入要在本节中查找的文字；回车查找下一处，Shift+回车查找上一处"_s
+            : count);
 }
 
 void FindBar::placeOverView()

@@ -6,12 +6,17 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
 class QToolButton;
 
-// A slim bar over the bottom of a text view that finds words in the text it shows: every
-// match highlighted, the current one selected and scrolled into view, and a count such
-// as "第 3 / 12 处". It lies over the view rather than in the window's layout, so the
-// window keeps its defined look whether the bar is open or not.
+// A slim bar over the bottom of a text view that finds words in the text it shows: the
+// matches in view highlighted, the current one selected and scrolled into view, and a
+// count such as "第 3 / 12 处". It lies over the view rather than in the window's layout,
+// so the window keeps its defined look whether the bar is open or not.
+//
+// Only the reader moves the selection: typing words into the bar, F3 and Shift+F3. When
+// the text changes under it (a new topic, the reader's own typing), the bar counts and
+// highlights again but leaves the caret and the view where they are.
 class FindBar : public QFrame
 {
     Q_OBJECT
@@ -24,14 +29,23 @@ public:
     void findNext();
     void findPrevious();
 
+    // The count as the bar shows it ("第 3 / 12 处", "共 12 处", "没有找到").
+    QString countText() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void wordsEdited();
+    void textChanged();
     void search();
-    void showCurrent();
+    void step(int direction);
+    void selectCurrent();
+    void highlightInView();
+    void showCount();
     void placeOverView();
+    QString words() const;
 
     QPlainTextEdit *m_view;
     QLineEdit *m_words;
@@ -39,6 +53,9 @@ private:
     QToolButton *m_previous;
     QToolButton *m_next;
     QToolButton *m_close;
-    QList<qsizetype> m_matches;
+    QTimer *m_recount;
+    // Positions of the matches in the view's document; exact however many there are.
+    QList<int> m_matches;
     qsizetype m_current = -1;
+    bool m_stale = true;
 };

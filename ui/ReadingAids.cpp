@@ -8,9 +8,13 @@
 #include "ReadTopicText.h"
 #include "TextZoom.h"
 #include "Unit1.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,33 +55,64 @@ BookSearchDialog *TForm1::bookSearch()
     if (!m_bookSearch) {
         m_bookSearch = new BookSearchDialog(this);
         connect(m_bookSearch, &BookSearchDialog::hitChosen, this,
-            [this](int topic, qsizetype position, qsizetype length) {
-                shell::runHandler([&] { showHit(topic, position, length); });
-            });
+            [this](const content::BookHit &hit) { shell::runHandler([&] { showHit(hit); }); });
     }
     return m_bookSearch;
 }
 
-void TForm1::showHit(int topic, qsizetype position, qsizetype length)
+void TForm1::showHit(const content::BookHit &hit)
 {
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
-    const QString text = content::ReadTopicText(topic);
 
     // Chosen as the reader would choose it: the list's selection changes and its own
     // handler fills the view. A topic already chosen is shown afresh only when the
     // reader has typed over it.
-    if (selectedTopic() != topic) {
-        ui->ListBox1->setCurrentRow(topic);
+    if (selectedTopic() != hit.topic) {
+        ui->ListBox1->setCurrentRow(hit.topic);
         ui->ListBox1->scrollToItem(ui->ListBox1->currentItem());
-    } else if (ui->Memo1->toPlainText() != QString(text).replace(u"\r\n"_s, u"\n"_s)) {
+    } else if (ui->Memo1->document()->isModified()) {
         ListBox1Click();
     }
 
-    // The view keeps one character for each CR LF of the topic's text.
-    const auto breaksBefore = text.first(position).count(u"\r\n"_s);
-    QTextCursor hit(ui->Memo1->document());
-    hit.setPosition(static_cast<int>(position - breaksBefore));
-    hit.setPosition(static_cast<int>(position - breaksBefore + length), QTextCursor::KeepAnchor);
-    ui->Memo1->setTextCursor(hit);
+    const QTextDocument *document = ui->Memo1->document();
+    const auto at = [document](const content::TextPlace &place) {
+        return document->findBlockByNumber(place.line).position() + static_cast<int>(place.column);
+    };
+    QTextCursor words(ui->Memo1->document());
+    words.setPosition(at(hit.from));
+    words.setPosition(at(hit.to), QTextCursor::KeepAnchor);
+    ui->Memo1->setTextCursor(words);
     ui->Memo1->centerCursor();
+    keepClearOfSearch(words);
+}
+
+// The search window stays open for the next hit, so it must not hide this one: it moves
+// aside, or where the screen has no room beside the text, the words move to the top of
+// the view and the window below them.
+void TForm1::keepClearOfSearch(const QTextCursor &hit)
+{
+    if (!m_bookSearch || !m_bookSearch->isVisible())
+        return;
+    const QScreen *screen = m_bookSearch->screen();
+    const QRect available = screen->availableGeometry();
+    const auto wordsOnScreen = [this, &hit] {
+        QTextCursor start = hit;
+        start.setPosition(hit.selectionStart());
+        QTextCursor end = hit;
+        end.setPosition(hit.selectionEnd());
+        const QRect area = ui->Memo1->cursorRect(start).united(ui->Memo1->cursorRect(end));
+        return QRect(ui->Memo1->viewport()->mapToGlobal(area.topLeft()), area.size());
+    };
+    const QRect frame = m_bookSearch->frameGeometry();
+    if (!frame.intersects(wordsOnScreen()))
+        return;
+    std::optional<QPoint> place
+        = placement::clearOf(wordsOnScreen(), frameGeometry(), frame.size(), available);
+    if (!place) {
+        QScrollBar *scroll = ui->Memo1->verticalScrollBar();
+        scroll->setValue(ui->Memo1->document()->findBlock(hit.selectionStart()).blockNumber());
+        place = placement::clearOf(wordsOnScreen(), frameGeometry(), frame.size(), available);
+    }
+    if (place)
+        m_bookSearch->move(*place);
 }

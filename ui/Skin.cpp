@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QStyleFactory>
+#include <QTextLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +43,24 @@ void applySkin(QApplication &application)
     if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s))
         application.setStyle(fusion);
     application.setStyleSheet(skinStyleSheet());
+}
+
+bool canDraw(const QFont &font, QStringView text)
+{
+    // Line breaks are no glyphs of their own; they count as spaces here.
+    QString characters = text.toString();
+    characters.replace(u'\n', u' ');
+    QTextLayout layout(characters, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        // A character no font can draw gets glyph 0, the box.
+        if (run.glyphIndexes().contains(0))
+            return false;
+    }
+    return true;
 }
 
 } // namespace shell

@@ -1,6 +1,8 @@
 #pragma once
 
 class QApplication;
+class QFont;
+class QStringView;
 
 namespace shell {
 
@@ -8,5 +10,9 @@ namespace shell {
 // built: the Fusion style under our own stylesheet, the window's font family with its
 // fallbacks, and the font that draws the book's two marks.
 void applySkin(QApplication &application);
+
+// Whether the font, with the fallbacks the system gives it, has a glyph for every
+// character of the text.
+bool canDraw(const QFont &font, QStringView text);
 
 } // namespace shell

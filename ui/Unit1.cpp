@@ -1,15 +1,21 @@
 #include "Unit1.h"
 
+#include "BookSearchDialog.h"
 #include "HandlerErrors.h"
 #include "ReadTopicText.h"
 #include "SiteHost.h"
+#include "Skin.h"
 #include "TopicTable.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTabBar>
+#include <QToolButton>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,8 +52,6 @@ void TForm1::completeDefinition()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(761, 598);
-    if (const QScreen *desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - rect().center());
 
     for (const QStringView entry : content::TopicEntries)
         ui->ListBox1->addItem(entry.toString());
@@ -60,9 +64,11 @@ void TForm1::completeDefinition()
     auto *notice = new QLabel(
         u"本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"_s, ui->StatusBar1);
     notice->setObjectName(u"StatusNotice"_s);
-    notice->setAccessibleName(u"提示"_s);
+    notice->setAccessibleDescription(u"提示"_s);
     ui->StatusBar1->addWidget(notice, 1);
     ui->StatusBar1->setFocusPolicy(Qt::NoFocus);
+    warnWithoutChineseFont();
+    nameUnnamedControls();
 
     // The page control takes focus on its row of tabs, which must lead on to the list.
     if (auto *tabs = ui->PageControl1->findChild<QTabBar *>()) {
@@ -80,6 +86,76 @@ void TForm1::completeDefinition()
 
 TForm1::~TForm1() = default;
 
+// Controls Qt adds on its own carry English names for screen readers.
+void TForm1::nameUnnamedControls()
+{
+    for (QToolButton *scroll : ui->PageControl1->tabBar()->findChildren<QToolButton *>()) {
+        if (scroll->arrowType() == Qt::LeftArrow)
+            scroll->setAccessibleName(u"向左滚动标签"_s);
+        else if (scroll->arrowType() == Qt::RightArrow)
+            scroll->setAccessibleName(u"向右滚动标签"_s);
+    }
+}
+
+// Without a font that draws Chinese every character is a box, and nothing would say why.
+// The notice says so in words any font can draw.
+void TForm1::warnWithoutChineseFont()
+{
+    if (shell::canDraw(ui->Memo1->font(), ui->Memo1->toPlainText()))
+        return;
+    auto *notice = ui->StatusBar1->findChild<QLabel *>(u"StatusNotice"_s);
+#ifdef Q_OS_LINUX
+    notice->setText(u"No Chinese font is installed, so the text shows as boxes. Install one: "
+                    u"sudo apt install fonts-noto-cjk"_s);
+#else
+    notice->setText(u"No Chinese font is installed, so the text shows as boxes. Install a "
+                    u"Chinese font."_s);
+#endif
+}
+
+// Centred on the desktop, frame included. The frame's size is known only once the
+// window manager has framed the window, so the first placement assumes none and the
+// window is placed again when it first appears. The window's own position (inside the
+// frame) is what is set: window managers agree on that one.
+void TForm1::placeOnDesktop()
+{
+    const QScreen *desktop = QGuiApplication::primaryScreen();
+    if (!desktop || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    const QPoint corner = placement::centred(size().grownBy(frame), desktop->availableGeometry());
+    windowHandle()->setPosition(corner + QPoint(frame.left(), frame.top()));
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || m_placedWithFrame)
+        return;
+    placeOnDesktop();
+    windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_placedWithFrame
+        && windowHandle()->isExposed()) {
+        m_placedWithFrame = true;
+        windowHandle()->removeEventFilter(this);
+        if (!windowHandle()->frameMargins().isNull())
+            placeOnDesktop();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The search window belongs to this one and goes with it.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_bookSearch)
+        m_bookSearch->close();
+    QWidget::closeEvent(event);
+}
+
 void TForm1::connectHandlers()
 {
     bind(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -87,7 +163,7 @@ void TForm1::connectHandlers()
     bind(ui->Label1, &LinkLabel::clicked, this, &TForm1::Label1Click);
     bind(ui->Label3, &LinkLabel::clicked, this, &TForm1::Label3Click);
     // Only a change of the selection is a choice: focus alone makes an entry current but
-    // selects nothing, and code that selects blocks the list's signals.
+    // selects nothing.
     bind(ui->ListBox1, &QListWidget::itemSelectionChanged, this, &TForm1::ListBox1Click);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BookSearch.h"
+
 #include <QStringView>
 #include <QWidget>
 
@@ -10,6 +12,7 @@ class TForm1;
 }
 class BookSearchDialog;
 class FindBar;
+class QTextCursor;
 class TextZoom;
 
 // The reader's only window. Its components come from the window definition (Unit1.ui)
@@ -47,11 +50,20 @@ public:
     void Label3Click();
 
     // Shows a place found by the book search: its topic chosen in the list, the words
-    // selected and scrolled into view.
-    void showHit(int topic, qsizetype position, qsizetype length);
+    // selected and scrolled into view, clear of the search window.
+    void showHit(const content::BookHit &hit);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void completeDefinition();
+    void nameUnnamedControls();
+    void warnWithoutChineseFont();
+    void placeOnDesktop();
+    void keepClearOfSearch(const QTextCursor &hit);
     void connectHandlers();
     void installReadingAids();
     FindBar *findBar();
@@ -62,4 +74,5 @@ private:
     FindBar *m_findBar = nullptr;
     BookSearchDialog *m_bookSearch = nullptr;
     TextZoom *m_zoom = nullptr;
+    bool m_placedWithFrame = false;
 };

@@ -13,16 +13,22 @@ mkdir "$work/locales"
 localedef -i en_US -f UTF-8 "$work/locales/en_US.UTF-8" 2>/dev/null
 localedef -i zh_CN -f UTF-8 "$work/locales/zh_CN.UTF-8" 2>/dev/null
 
-cat >"$work/fallback-only.conf" <<CONF
+# A fontconfig that knows only the fonts of one folder.
+fonts_only() {
+    cat >"$work/$1.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
-  <dir>/usr/share/fonts/opentype/noto</dir>
-  <cachedir>$work/fontcache</cachedir>
+  <dir>$2</dir>
+  <cachedir>$work/fontcache-$1</cachedir>
 </fontconfig>
 CONF
+}
+fonts_only fallback-only /usr/share/fonts/opentype/noto
+fonts_only latin-only /usr/share/fonts/truetype/dejavu
 
-functions=(caption listAndIntroduction choosingATopicShowsItFromTheTop everyCharacterHasAGlyph)
+functions=(caption listAndIntroduction choosingATopicShowsItFromTheTop everyCharacterHasAGlyph
+    statusNoticeShowsWhole statusNoticeNamesAMissingFont)
 run() {
     local what=$1
     shift
@@ -40,3 +46,6 @@ run "en_US.UTF-8" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 run "zh_CN.UTF-8" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 run "only the fallback fonts" FONTCONFIG_FILE="$work/fallback-only.conf"
 run "display scale 2" QT_SCALE_FACTOR=2
+# With no Chinese font at all, the one thing that can be said is why.
+functions=(statusNoticeNamesAMissingFont statusNoticeShowsWhole)
+run "only Latin fonts" FONTCONFIG_FILE="$work/latin-only.conf"

@@ -4,8 +4,10 @@
 #include "Skin.h"
 #include "TopicTable.h"
 #include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +25,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class Unit1Test : public QObject
+class Unit1Test : public QObject, private WindowFixture
 {
     Q_OBJECT
 
@@ -47,25 +49,8 @@ private slots:
     void closeBoxCloses();
     void minimiseAndRestoreKeepPageAndText();
     void everyCharacterHasAGlyph();
-
-private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        Q_ASSERT(found);
-        return found;
-    }
-    QListWidget *list() const { return child<QListWidget>("ListBox1"); }
-    QPlainTextEdit *memo() const { return child<QPlainTextEdit>("Memo1"); }
-    void clickEntry(int row) const
-    {
-        QListWidget *l = list();
-        l->scrollToItem(l->item(row));
-        QTest::mouseClick(
-            l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
-    }
-
-    std::unique_ptr<TForm1> form;
+    void statusNoticeShowsWhole();
+    void statusNoticeNamesAMissingFont();
 };
 
 namespace {
@@ -88,8 +73,7 @@ void Unit1Test::initTestCase()
 
 void Unit1Test::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
+    openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
@@ -119,33 +103,33 @@ void Unit1Test::definition()
             u"百度搜索无耻封杀降权 qingyou.example 请使用其他搜索引擎查询本站更多的实用信息。"_s },
     };
     for (const Expected &expected : components) {
-        QWidget *widget = child<QWidget>(expected.name);
-        QCOMPARE(widget->geometry(), expected.geometry);
+        QWidget *component = widget(expected.name);
+        QCOMPARE(component->geometry(), expected.geometry);
         if (!expected.text.isEmpty())
-            QCOMPARE(widget->property("text").toString(), expected.text);
+            QCOMPARE(component->property("text").toString(), expected.text);
     }
-    QVERIFY(!child<QLineEdit>("Edit_SoftVer")->isVisible());
+    QVERIFY(!widget<QLineEdit>("Edit_SoftVer")->isVisible());
 
     const auto colour = [&](const char *name) {
-        return child<QWidget>(name)->palette().color(QPalette::WindowText);
+        return widget<QWidget>(name)->palette().color(QPalette::WindowText);
     };
     QCOMPARE(colour("Label1"), QColor(0xFF, 0x00, 0xFF));
     QCOMPARE(colour("Label3"), QColor(0x00, 0x80, 0x00));
     QCOMPARE(colour("Label4"), QColor(0xFF, 0x00, 0x00));
 
-    const auto pixels = [&](const char *name) { return child<QWidget>(name)->font().pixelSize(); };
+    const auto pixels = [&](const char *name) { return widget<QWidget>(name)->font().pixelSize(); };
     QCOMPARE(pixels("Label1"), 13);
     QCOMPARE(pixels("Label3"), 15);
     QCOMPARE(pixels("Label4"), 16);
     QCOMPARE(pixels("Memo1"), 19);
     QCOMPARE(pixels("ListBox1"), 15);
     QCOMPARE(pixels("Button1"), 15);
-    QCOMPARE(child<QWidget>("Memo1")->font().family(), u"微软雅黑"_s);
+    QCOMPARE(widget<QWidget>("Memo1")->font().family(), u"微软雅黑"_s);
 
-    QCOMPARE(child<QWidget>("Label1")->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(child<QWidget>("Label3")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(widget<QWidget>("Label1")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(widget<QWidget>("Label3")->cursor().shape(), Qt::PointingHandCursor);
 
-    auto *pages = child<QTabWidget>("PageControl1");
+    auto *pages = widget<QTabWidget>("PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet1"_s);
     QCOMPARE(pages->tabText(0), u"内容"_s);
     QCOMPARE(pages->tabText(1), u"关于"_s);
@@ -155,7 +139,7 @@ void Unit1Test::definition()
     QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!memo()->isReadOnly());
 
-    auto *status = child<QStatusBar>("StatusBar1");
+    auto *status = widget<QStatusBar>("StatusBar1");
     QCOMPARE(status->geometry().bottom(), form->height() - 1);
     QCOMPARE(status->focusPolicy(), Qt::NoFocus);
     QVERIFY(status->findChild<QLabel *>()->text().contains(u"就医"_s));
@@ -190,7 +174,7 @@ void Unit1Test::listAndIntroduction()
 void Unit1Test::choosingATopicShowsItFromTheTop()
 {
     memo()->verticalScrollBar()->setValue(memo()->verticalScrollBar()->maximum());
-    clickEntry(14);
+    choose(14);
     QCOMPARE(list()->item(14)->text(), u"感冒食疗方"_s);
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(14)));
     QVERIFY(memo()->toPlainText().startsWith(u"感冒食疗方\n"_s));
@@ -198,16 +182,16 @@ void Unit1Test::choosingATopicShowsItFromTheTop()
     QCOMPARE(memo()->textCursor().position(), 0);
 
     // A long topic, scrolled down, then another: the new one starts at its top.
-    clickEntry(5);
+    choose(5);
     memo()->verticalScrollBar()->setValue(memo()->verticalScrollBar()->maximum());
-    clickEntry(6);
+    choose(6);
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(6)));
     QCOMPARE(memo()->verticalScrollBar()->value(), 0);
 }
 
 void Unit1Test::arrowKeysLoadEachEntry()
 {
-    clickEntry(0);
+    choose(0);
     for (int row = 1; row < content::TopicCount; ++row) {
         QTest::keyClick(list(), Qt::Key_Down);
         QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(row)));
@@ -228,16 +212,16 @@ void Unit1Test::arrowKeysLoadEachEntry()
 
 void Unit1Test::typedTextStaysUntilTheNextChoice()
 {
-    clickEntry(2);
+    choose(2);
     memo()->setFocus();
     QTest::keyClicks(memo(), u"my note"_s);
     QVERIFY(memo()->toPlainText().contains(u"my note"_s));
 
     // Clicking the chosen entry again is no new choice.
-    clickEntry(2);
+    choose(2);
     QVERIFY(memo()->toPlainText().contains(u"my note"_s));
 
-    clickEntry(3);
+    choose(3);
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(3)));
 
     // Ctrl+click cannot clear the choice and so cannot lose the text.
@@ -259,7 +243,7 @@ void Unit1Test::codeSelectionChoosesNothing()
 
 void Unit1Test::failedReadShowsTheErrorAndKeepsTheText()
 {
-    clickEntry(1);
+    choose(1);
     const QString shown = memo()->toPlainText();
 
     QString title, text;
@@ -285,7 +269,7 @@ void Unit1Test::failedReadShowsTheErrorAndKeepsTheText()
     QCOMPARE(memo()->toPlainText(), shown);
 
     // The program goes on.
-    clickEntry(4);
+    choose(4);
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(4)));
 }
 
@@ -312,7 +296,7 @@ void Unit1Test::errorDisplayText()
 void Unit1Test::focusAndTabOrder()
 {
     QApplication::setActiveWindow(form.get());
-    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Button1"));
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>("Button1"));
     const char *order[] = { "Button2", "PageControl1", "ListBox1", "Memo1", "Button1" };
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -322,20 +306,19 @@ void Unit1Test::focusAndTabOrder()
             focus = focus->parentWidget();
         QCOMPARE(focus->objectName(), QString::fromLatin1(name));
     }
-    QCOMPARE(child<QWidget>("Label1")->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(child<QWidget>("Label3")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(widget<QWidget>("Label1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(widget<QWidget>("Label3")->focusPolicy(), Qt::NoFocus);
 }
 
 void Unit1Test::exitButtonCloses()
 {
     QApplication::setActiveWindow(form.get());
-    QTest::keyClick(child<QWidget>("Button1"), Qt::Key_Return);
+    QTest::keyClick(widget<QWidget>("Button1"), Qt::Key_Return);
     QVERIFY(!form->isVisible());
 
-    form = std::make_unique<TForm1>();
-    form->show();
+    openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTest::keyClick(child<QWidget>("Button1"), Qt::Key_Space);
+    QTest::keyClick(widget<QWidget>("Button1"), Qt::Key_Space);
     QVERIFY(!form->isVisible());
 }
 
@@ -348,17 +331,17 @@ void Unit1Test::closeBoxCloses()
 
 void Unit1Test::minimiseAndRestoreKeepPageAndText()
 {
-    clickEntry(9);
+    choose(9);
     memo()->appendPlainText(u"my note"_s);
     const QString shown = memo()->toPlainText();
-    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    widget<QTabWidget>("PageControl1")->setCurrentIndex(1);
 
     form->showMinimized();
     QCoreApplication::processEvents();
     form->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
-    QCOMPARE(child<QTabWidget>("PageControl1")->currentWidget()->objectName(), u"TabSheet2"_s);
+    QCOMPARE(widget<QTabWidget>("PageControl1")->currentWidget()->objectName(), u"TabSheet2"_s);
     QCOMPARE(memo()->toPlainText(), shown);
     QCOMPARE(list()->currentRow(), 9);
 }
@@ -389,13 +372,37 @@ void Unit1Test::everyCharacterHasAGlyph()
     }
     QVERIFY(missingGlyphs(memo()->toPlainText().replace(u'\n', QChar::LineSeparator), memoFont)
                 .isEmpty());
-    for (QWidget *widget : form->findChildren<QWidget *>()) {
-        const QString text = widget->property("text").toString() + widget->windowTitle();
+    for (QWidget *child : form->findChildren<QWidget *>()) {
+        const QString text = child->property("text").toString() + child->windowTitle();
         if (!text.isEmpty())
-            QVERIFY2(
-                missingGlyphs(text, widget->font()).isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(missingGlyphs(text, child->font()).isEmpty(), qPrintable(child->objectName()));
     }
     QVERIFY(missingGlyphs(form->windowTitle(), QApplication::font()).isEmpty());
+}
+
+// The notice's words fit the status bar with their full height, at any scale.
+void Unit1Test::statusNoticeShowsWhole()
+{
+    auto *bar = widget("StatusBar1");
+    auto *notice = widget<QLabel>("StatusNotice");
+    const QRect shown = notice->geometry().intersected(bar->rect());
+    const QRect words = notice->fontMetrics().boundingRect(notice->text());
+    QVERIFY2(shown.height() >= notice->fontMetrics().height(),
+        qPrintable(
+            u"notice %1 px of %2 px"_s.arg(shown.height()).arg(notice->fontMetrics().height())));
+    QVERIFY(shown.width() >= words.width());
+}
+
+// Without a font that draws Chinese the notice says so, in words any font draws.
+void Unit1Test::statusNoticeNamesAMissingFont()
+{
+    const QString notice = widget<QLabel>("StatusNotice")->text();
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty()) {
+        QVERIFY2(notice.contains(u"sudo apt install fonts-noto-cjk"_s), qPrintable(notice));
+        QVERIFY(std::ranges::all_of(notice, [](QChar c) { return c.unicode() < 0x80; }));
+    } else {
+        QVERIFY(notice.startsWith(u"本书内容仅供参考"_s));
+    }
 }
 
 QTEST_MAIN(Unit1Test)

@@ -2,18 +2,34 @@
 
 #include "HandlerErrors.h"
 #include "TopicTable.h"
+#include "WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Hits are cut short with "…" at the list's width rather than widening it; each shows
+// whole in its tooltip.
+class ElidedHitDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return { 0, QStyledItemDelegate::sizeHint(option, index).height() };
+    }
+};
 
 // The words as the status line repeats them: a long paste is cut short there.
 constexpr qsizetype ShownWords = 16;
@@ -51,6 +67,8 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
         u"每条结果注明所在章节和前后文；回车或双击打开，F3 下一处，Shift+F3 上一处"_s);
     m_hits->setUniformItemSizes(true);
     m_hits->setTextElideMode(Qt::ElideRight);
+    m_hits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_hits->setItemDelegate(new ElidedHitDelegate(m_hits));
     m_status->setObjectName(u"SearchStatus"_s);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_previous->setObjectName(u"SearchPrevious"_s);
@@ -111,6 +129,16 @@ void BookSearchDialog::keyPressEvent(QKeyEvent *event)
 
 void BookSearchDialog::open()
 {
+    // First shown beside the reader's window where the screen has room, so that it hides
+    // none of the text.
+    if (!m_placed) {
+        m_placed = true;
+        const QRect reader = parentWidget()->window()->frameGeometry();
+        const QSize frame = frameGeometry().size();
+        if (const auto place = placement::clearOf(
+                reader, reader, frame, parentWidget()->screen()->availableGeometry()))
+            move(*place);
+    }
     show();
     raise();
     activateWindow();
@@ -145,7 +173,8 @@ void BookSearchDialog::search()
     m_found = content::searchBook(words);
     for (const content::BookHit &hit : std::as_const(m_found)) {
         const QString topic = content::TopicEntries[static_cast<std::size_t>(hit.topic)].toString();
-        new QListWidgetItem(u"%1：%2"_s.arg(topic, hit.excerpt), m_hits);
+        auto *item = new QListWidgetItem(u"%1：%2"_s.arg(topic, hit.excerpt), m_hits);
+        item->setToolTip(item->text());
     }
     m_status->setText(m_found.isEmpty()
             ? u"全书中没有找到“%1”"_s.arg(shortened(m_words->text().trimmed()))

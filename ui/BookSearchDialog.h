@@ -40,4 +40,5 @@ private:
     QToolButton *m_previous;
     QToolButton *m_next;
     QList<content::BookHit> m_found;
+    bool m_placed = false;
 };

@@ -116,7 +116,7 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
     if (source.isEmpty()) {
         checker.fail(
             1, u"empty: the first line must be the title \u201C%1\u201D"_s.arg(topicTitle(index)));
-        return { {}, checker.takeErrors() };
+        return { {}, checker.takeErrors(), {} };
     }
 
     QList<QString> lines;
@@ -181,7 +181,7 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
             u"the book's last paragraph ends with two closing marks %1"_s.arg(
                 codePoint(ClosingMark)));
 
-    PackedTopic packed { {}, checker.takeErrors() };
+    PackedTopic packed { {}, checker.takeErrors(), lines };
     if (!packed.errors.isEmpty())
         return packed;
 

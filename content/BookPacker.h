@@ -26,6 +26,9 @@ struct PackedTopic
 {
     QByteArray bytes;
     QList<PackError> errors;
+    // The source's lines as read, line 1 being the title, for the checks that go beyond
+    // the form.
+    QList<QString> lines;
 };
 
 PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source);

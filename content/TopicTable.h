@@ -51,6 +51,13 @@ inline constexpr std::array<QStringView, TopicCount> TopicEntries {
     u"失眠食疗方",
 };
 
+// Each topic's size in the first edition, in bytes of packed code page 936 text. The
+// second edition keeps every section at least this deep; chapters list only their
+// sections and may differ.
+inline constexpr std::array<int, TopicCount> FirstEditionBytes { 144, 11628, 10734, 22204, 110,
+    64645, 35638, 17898, 134, 22658, 25418, 47442, 54361, 428, 6818, 5244, 5043, 5031, 3064, 3770,
+    4483, 5986, 4900, 5184, 5670, 2495, 3193, 4770, 3736, 5331, 4809, 4538, 2643, 3878 };
+
 // The book's two marks, private-use characters that code page 936 keeps in its
 // user-defined ranges: one opens each list item of the list-rich sections, and two of the
 // other close the book.

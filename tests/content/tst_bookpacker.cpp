@@ -139,8 +139,8 @@ void BookPackerTest::refuses()
 
 void BookPackerTest::buildStepNamesFileAndLine()
 {
-    // A book with one broken source and one missing: the build step names both and
-    // writes nothing.
+    // A book with one source that breaks the form, one that breaks the house style and
+    // one missing: the build step names all three and writes nothing.
     QTemporaryDir book;
     QTemporaryDir output;
     QVERIFY(book.isValid() && output.isValid());
@@ -159,18 +159,23 @@ void BookPackerTest::buildStepNamesFileAndLine()
         } else if (index == content::TopicCount - 1) {
             text += u"完。\uE466\uE466\n"_s;
         } else {
-            text += index == 3 ? u"正文<br>\n"_s : u"正文\n"_s;
+            text += index == 3 ? u"正文<br>\n"_s
+                : index == 9   ? u"正文\n约300克。\n"_s
+                               : u"正文\n"_s;
         }
         file.write(text.toUtf8());
     }
 
+    const QString style = qEnvironmentVariable("BOOK_STYLE");
     QProcess pack;
-    pack.start(qEnvironmentVariable("PACK_BOOK"), { book.path(), output.path() });
-    QVERIFY(pack.waitForFinished());
+    pack.start(qEnvironmentVariable("PACK_BOOK"), { book.path(), style, output.path() });
+    QVERIFY(pack.waitForFinished(-1));
     QCOMPARE(pack.exitStatus(), QProcess::NormalExit);
     QCOMPARE(pack.exitCode(), 1);
     const QString errors = QString::fromUtf8(pack.readAllStandardError());
     QVERIFY2(errors.contains(QDir(book.path()).filePath(u"04.txt"_s) + u":2: stray"_s),
+        qPrintable(errors));
+    QVERIFY2(errors.contains(QDir(book.path()).filePath(u"10.txt"_s) + u":3: units: “300克”"_s),
         qPrintable(errors));
     QVERIFY2(errors.contains(QDir(book.path()).filePath(u"21.txt"_s) + u":1: missing topic 21"_s),
         qPrintable(errors));
@@ -181,13 +186,17 @@ void BookPackerTest::buildStepNamesFileAndLine()
     QVERIFY(mend.open(QIODevice::WriteOnly));
     mend.write((content::topicTitle(3) + u"\n正文\n"_s).toUtf8());
     mend.close();
+    QFile mendStyle(QDir(book.path()).filePath(u"10.txt"_s));
+    QVERIFY(mendStyle.open(QIODevice::WriteOnly));
+    mendStyle.write((content::topicTitle(9) + u"\n正文\n约300 g。\n"_s).toUtf8());
+    mendStyle.close();
     QFile missing(QDir(book.path()).filePath(u"21.txt"_s));
     QVERIFY(missing.open(QIODevice::WriteOnly));
     missing.write((content::topicTitle(20) + u"\n正文\n"_s).toUtf8());
     missing.close();
 
-    pack.start(qEnvironmentVariable("PACK_BOOK"), { book.path(), output.path() });
-    QVERIFY(pack.waitForFinished());
+    pack.start(qEnvironmentVariable("PACK_BOOK"), { book.path(), style, output.path() });
+    QVERIFY(pack.waitForFinished(-1));
     QCOMPARE(pack.exitCode(), 0);
     QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), content::TopicCount);
 }

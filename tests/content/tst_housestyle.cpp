@@ -1,0 +1,196 @@
+#include "HouseStyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using content::HouseStyle;
+using content::PackError;
+using content::TopicSource;
+
+class HouseStyleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refuses_data();
+    void refuses();
+    void accepts_data();
+    void accepts();
+    void repeatedSentences();
+    void unusableTableRows();
+
+private:
+    QList<PackError> check(const QString &paragraph) const;
+
+    HouseStyle m_style;
+};
+
+namespace {
+
+TopicSource topic(const QString &fileName, const QStringList &paragraphs)
+{
+    return { fileName, QStringList { u"标题"_s } + paragraphs };
+}
+
+QString joined(const QList<PackError> &errors)
+{
+    QStringList lines;
+    for (const PackError &error : errors)
+        lines += error.toString();
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+// The book's own tables, so that what is tested is what the build enforces.
+void HouseStyleTest::initTestCase()
+{
+    QList<PackError> errors;
+    m_style = HouseStyle::load(QStringLiteral(STYLE_DIR), errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(joined(errors)));
+    QVERIFY(!m_style.terms.isEmpty() && !m_style.facts.isEmpty()
+        && !m_style.standardCautions.isEmpty());
+}
+
+QList<PackError> HouseStyleTest::check(const QString &paragraph) const
+{
+    return content::checkHouseStyle(topic(u"book/07.txt"_s, { u"上一段。"_s, paragraph }), m_style);
+}
+
+void HouseStyleTest::refuses_data()
+{
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("unit in words") << u"每天吃300克蔬菜。"_s << u"units"_s << u"“300克”"_s;
+    QTest::newRow("decimal and millilitres") << u"加水1.5毫升。"_s << u"units"_s << u"“1.5毫升”"_s;
+    QTest::newRow("unit after a space") << u"约25 毫克。"_s << u"units"_s << u"“25 毫克”"_s;
+    QTest::newRow("kilograms in words") << u"减重5公斤。"_s << u"units"_s << u"“5公斤”"_s;
+    QTest::newRow("figure and unit in words") << u"约十克。"_s << u"units"_s << u"“十克”"_s;
+    QTest::newRow("unit touching its number") << u"盐5g。"_s << u"units"_s << u"“5g”"_s;
+    QTest::newRow("micro sign") << u"碘120 \u00B5g。"_s << u"units"_s << u"μ"_s;
+    QTest::newRow("age in words") << u"四十岁以后。"_s << u"figures"_s << u"“四十岁”"_s;
+    QTest::newRow("months in words") << u"持续三个月。"_s << u"figures"_s << u"“三个月”"_s;
+    QTest::newRow("hours in words") << u"睡前一小时。"_s << u"figures"_s << u"“一小时”"_s;
+    QTest::newRow("per cent in words") << u"约百分之十。"_s << u"figures"_s << u"百分之"_s;
+    QTest::newRow("full-width digit") << u"每天５次。"_s << u"figures"_s << u"“５”"_s;
+    QTest::newRow("range with a hyphen") << u"每天1-2次。"_s << u"ranges"_s << u"“1-2”"_s;
+    QTest::newRow("range with 至") << u"每天1至2次。"_s << u"ranges"_s << u"“1至2”"_s;
+    QTest::newRow("range with 到 and units") << u"5 g到10 g。"_s << u"ranges"_s << u"“5 g到1”"_s;
+    QTest::newRow("range with an ASCII tilde") << u"5~10 g。"_s << u"punctuation"_s << u"“～”"_s;
+    QTest::newRow("per cent at one end") << u"约5～10%。"_s << u"ranges"_s << u"“5～10%”"_s;
+    QTest::newRow("ASCII comma") << u"少盐,少油。"_s << u"punctuation"_s << u"“,”"_s;
+    QTest::newRow("ASCII brackets") << u"得舒饮食(DASH)。"_s << u"punctuation"_s << u"“(”"_s;
+    QTest::newRow("straight quotes") << u"所谓\"相克\"。"_s << u"punctuation"_s << u"straight"_s;
+    QTest::newRow("exclamations in series") << u"千万别信！！"_s << u"punctuation"_s << u"series"_s;
+    QTest::newRow("term") << u"可能含肉毒杆菌。"_s << u"terms"_s << u"“肉毒梭菌”"_s;
+    QTest::newRow("term contained in its preferred form")
+        << u"反式脂肪酸和反式脂肪。"_s << u"terms"_s << u"“反式脂肪酸”"_s;
+    QTest::newRow("term outside its explanation")
+        << u"中风（脑卒中）后，脑卒中的人。"_s << u"terms"_s << u"“中风”"_s;
+    QTest::newRow("liver weekly") << u"动物肝脏每周吃1～2次即可。"_s << u"facts"_s
+                                  << u"每月吃2～3次"_s;
+    QTest::newRow("insomnia after three months")
+        << u"失眠持续3个月以上应就医。"_s << u"facts"_s << u"持续1个月"_s;
+    QTest::newRow("cough after two weeks")
+        << u"咳嗽持续2周以上要就医。"_s << u"facts"_s << u"超过3周"_s;
+    QTest::newRow("home blood pressure at office thresholds")
+        << u"家中自测血压多次在140/90 mmHg以上，应就医。"_s << u"facts"_s << u"135/85"_s;
+    QTest::newRow("every statin alike")
+        << u"服他汀类药物的人不吃西柚。"_s << u"facts"_s << u"辛伐他汀"_s;
+    QTest::newRow("sugar for hypoglycaemia on acarbose")
+        << u"服阿卡波糖的人发生低血糖，吃几块糖。"_s << u"facts"_s << u"葡萄糖"_s;
+}
+
+void HouseStyleTest::refuses()
+{
+    QFETCH(QString, paragraph);
+    QFETCH(QString, rule);
+    QFETCH(QString, shown);
+
+    const QList<PackError> errors = check(paragraph);
+    QVERIFY2(errors.size() == 1, qPrintable(joined(errors)));
+    QCOMPARE(errors.first().fileName, u"book/07.txt"_s);
+    QCOMPARE(errors.first().line, 3);
+    QVERIFY2(errors.first().message.startsWith(rule + u": "_s), qPrintable(joined(errors)));
+    QVERIFY2(errors.first().message.contains(shown), qPrintable(joined(errors)));
+}
+
+void HouseStyleTest::accepts_data()
+{
+    QTest::addColumn<QString>("paragraph");
+
+    QTest::newRow("symbols") << u"大米100 g，清水800 mL，盐2 g（每份1 g），血压140/90 mmHg。"_s;
+    QTest::newRow("micrograms and millimoles") << u"碘120 μg，血糖7.0 mmol/L，尿酸420 μmol/L。"_s;
+    QTest::newRow("ranges") << u"每天1～2次，5～10 g，5%～10%，4.4～7.0 mmol/L。"_s;
+    QTest::newRow("temperature and per cent") << u"体温39℃，约5%。"_s;
+    QTest::newRow("estimates in words")
+        << u"两三天，一两个小时，七八分钟，三五岁，两三百克，几十克。"_s;
+    QTest::newRow("ordinals and fixed words")
+        << u"第一个月，十二指肠，一天三餐，十分重要，相克。"_s;
+    QTest::newRow("counts and household measures") << u"2个鸡蛋，一小碗，半碗，3片姜。"_s;
+    QTest::newRow("words for units without a number") << u"每千克体重，几克盐，血糖升高。"_s;
+    QTest::newRow("standard numbers") << u"按GB 28050-2011和WS/T 428-2013。"_s;
+    QTest::newRow("fatty acids and vitamins") << u"ω-3脂肪酸、α-亚麻酸、维生素B12、HbA1c。"_s;
+    QTest::newRow("preferred terms and explanations")
+        << u"肉毒梭菌，中风（脑卒中），西柚（葡萄柚），无碘盐和加碘盐，反式脂肪酸。"_s;
+    QTest::newRow("liver as settled") << u"动物肝脏每月2～3次，每次少量即可。"_s;
+    QTest::newRow("statins told apart") << u"西柚对辛伐他汀影响最大，瑞舒伐他汀影响很小。"_s;
+    QTest::newRow("acarbose with glucose") << u"服阿卡波糖的人低血糖时要吃葡萄糖片。"_s;
+    QTest::newRow("insomnia as settled") << u"失眠每周3晚以上、持续1个月仍不见好转，应就医。"_s;
+}
+
+void HouseStyleTest::accepts()
+{
+    QFETCH(QString, paragraph);
+    const QList<PackError> errors = check(paragraph);
+    QVERIFY2(errors.isEmpty(), qPrintable(joined(errors)));
+}
+
+void HouseStyleTest::repeatedSentences()
+{
+    const QString caution = m_style.standardCautions.first();
+    const QList<TopicSource> book {
+        topic(u"book/15.txt"_s,
+            { u"感冒多由病毒引起，一般一周左右好转。短句重复也无妨。"_s, u"【注意】"_s + caution }),
+        topic(u"book/16.txt"_s,
+            { u"短句重复也无妨。"_s, u"【注意】"_s + caution,
+                u"\uE609感冒多由病毒引起，一般一周左右好转。"_s }),
+    };
+    const QList<PackError> errors = content::checkRepeatedSentences(book, m_style);
+    QVERIFY2(errors.size() == 1, qPrintable(joined(errors)));
+    QCOMPARE(errors.first().fileName, u"book/16.txt"_s);
+    QCOMPARE(errors.first().line, 4);
+    QVERIFY(errors.first().message.startsWith(u"repeats: "_s));
+    QVERIFY(errors.first().message.contains(u"15.txt:2"_s));
+}
+
+void HouseStyleTest::unusableTableRows()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto write = [&](const QString &name, const QString &text) {
+        QFile file(QDir(folder.path()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    write(u"terms.tsv"_s, u"# comment\n肉毒杆菌\n"_s);
+    write(u"facts.tsv"_s, u"名\t(未闭\t要\t答\n"_s);
+    write(u"standard-cautions.txt"_s, u"一句。\n"_s);
+
+    QList<PackError> errors;
+    HouseStyle::load(folder.path(), errors);
+    const QString all = joined(errors);
+    QVERIFY2(all.contains(QDir(folder.path()).filePath(u"terms.tsv"_s) + u":2: a term row"_s),
+        qPrintable(all));
+    QVERIFY2(all.contains(QDir(folder.path()).filePath(u"facts.tsv"_s) + u":1: pattern (未闭"_s),
+        qPrintable(all));
+}
+
+QTEST_GUILESS_MAIN(HouseStyleTest)
+#include "tst_housestyle.moc"

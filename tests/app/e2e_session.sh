@@ -13,8 +13,15 @@ mkdir "$work/tmp"
 export TMPDIR="$work/tmp"
 # dbus-launch is what libdbus would start a bus with; a desktop has it installed.
 command -v dbus-launch >/dev/null || { echo "FAIL: dbus-launch is not installed" >&2; exit 1; }
-buses() { echo $(($(pgrep -c -x dbus-launch || true) + $(pgrep -c -x dbus-daemon || true))); }
-buses_before=$(buses)
+# A bus started for this display carries the display in its environment; other tests may
+# run buses of their own meanwhile.
+buses_for_this_display() {
+    local pid count=0
+    for pid in $(pgrep -x 'dbus-launch' || true) $(pgrep -x 'dbus-daemon' || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && count=$((count + 1))
+    done
+    echo "$count"
+}
 
 "$program" 2>"$work/errors" &
 pid=$!
@@ -25,8 +32,7 @@ wait_for_opened 1
 xdotool mousemove --window "$window" 715 562 click 1   # 退出
 expect_exit "$pid" 0 "a use without a session bus or runtime folder"
 
-buses_after=$(buses)
-[ "$buses_after" -eq "$buses_before" ] || { echo "FAIL: a session bus was started and left running" >&2; exit 1; }
+[ "$(buses_for_this_display)" -eq 0 ] || { echo "FAIL: a session bus was started and left running" >&2; exit 1; }
 echo "ok: no bus left behind"
 [ -z "$(ls -A "$work/tmp")" ] || { echo "FAIL: made in the temporary folder: $(ls -A "$work/tmp")" >&2; exit 1; }
 echo "ok: no folder made"

@@ -24,6 +24,7 @@ private slots:
     void lookupIgnoresCase_data();
     void lookupIgnoresCase();
     void ownResources();
+    void sectionsKeepTheirFirstEditionDepth();
 };
 
 namespace {
@@ -191,6 +192,24 @@ void ReadTopicTextTest::ownResources()
     QCOMPARE(
         ReadTopicText(6, fixtures), u"\u4F60\u597D\r\n\u3000\u3000\uE609\r\n\uE466\r\n\r\n\r\n"_s);
     QCOMPARE(errorOf([&] { ReadTopicText(3, fixtures); }), u"Resource Resource_4 not found"_s);
+}
+
+// The second edition is at least as deep as the first in every section; chapters list
+// only their sections.
+void ReadTopicTextTest::sectionsKeepTheirFirstEditionDepth()
+{
+    for (int index = 0; index < content::TopicCount; ++index) {
+        if (content::isChapter(index))
+            continue;
+        const auto packed = content::bookResources().find(u"Resource_%1"_s.arg(index + 1));
+        QVERIFY(packed);
+        const int floor = content::FirstEditionBytes.at(std::size_t(index));
+        QVERIFY2(packed->size() >= floor,
+            qPrintable(u"%1: %2 bytes, first edition %3"_s
+                           .arg(content::TopicEntries.at(std::size_t(index)))
+                           .arg(packed->size())
+                           .arg(floor)));
+    }
 }
 
 QTEST_GUILESS_MAIN(ReadTopicTextTest)

@@ -102,6 +102,8 @@ public:
             for (const Sentence &sentence : sentencesOf(text, m_line))
                 checkFacts(sentence.text);
         }
+        if (isRecipeTopic(m_topic.index))
+            checkRecipes();
         return std::move(m_errors);
     }
 
@@ -249,6 +251,46 @@ private:
         }
     }
 
+    // A recipe topic opens with the signs that need a doctor, and every recipe has the
+    // same shape: servings first, salt per serving, a hedged 功效 and a 注意.
+    void checkRecipes()
+    {
+        static const QStringList shape { u"【原料】"_s, u"【做法】"_s, u"【用法】"_s, u"【功效】"_s,
+            u"【注意】"_s };
+        static const QRegularExpression servings(u"^【原料】\\d+人份[：（]"_s);
+        static const QRegularExpression salt(u"盐\\s?\\d"_s);
+        static const QRegularExpression hedged(u"传统|民间|中医"_s);
+
+        const QList<QString> &lines = m_topic.lines;
+        const QString opening = QStringList(lines.mid(1, 3)).join(u'\n');
+        if (!opening.contains(u"就医"_s) && !opening.contains(u"120"_s)) {
+            m_line = 2;
+            fail(u"recipes"_s, u"the topic opens with the signs that need a doctor (就医, 120)"_s);
+        }
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            if (!lines[i].startsWith(shape.first()))
+                continue;
+            m_line = static_cast<int>(i) + 1;
+            if (!servings.match(lines[i]).hasMatch())
+                fail(u"recipes"_s, u"【原料】 begins with the servings, as in “【原料】2人份：”"_s);
+            if (salt.match(lines[i]).hasMatch() && !lines[i].contains(u"每份"_s))
+                fail(u"recipes"_s, u"salt is given per serving, as in “盐2 g（每份1 g）”"_s);
+            for (qsizetype step = 1; step < shape.size(); ++step) {
+                if (i + step >= lines.size() || !lines[i + step].startsWith(shape[step])) {
+                    fail(u"recipes"_s,
+                        u"a recipe goes on %1 in this order; %2 is missing"_s.arg(
+                            shape.join(QString()), shape[step]));
+                    break;
+                }
+                if (shape[step] == u"【功效】"_s && !hedged.match(lines[i + step]).hasMatch()) {
+                    m_line = static_cast<int>(i + step) + 1;
+                    fail(u"recipes"_s,
+                        u"【功效】 is said as traditional understanding (传统认为…, 民间常用于…)"_s);
+                }
+            }
+        }
+    }
+
     void checkFacts(const QString &sentence)
     {
         for (const HouseStyle::Fact &fact : m_style.facts) {
@@ -323,6 +365,12 @@ HouseStyle HouseStyle::load(const QString &folder, QList<PackError> &errors)
     for (const auto &[line, columns] : readTable(cautionsPath, errors))
         style.standardCautions.append(columns.join(u'\t').trimmed());
     return style;
+}
+
+bool isRecipeTopic(int index)
+{
+    static const QList<int> recipes = chapterSections(RecipeChapter);
+    return recipes.contains(index);
 }
 
 QList<PackError> checkHouseStyle(const TopicSource &topic, const HouseStyle &style)

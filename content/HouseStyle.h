@@ -43,12 +43,17 @@ struct HouseStyle
     static HouseStyle load(const QString &folder, QList<PackError> &errors);
 };
 
-// One topic's source as the packer read it: line 1 is the title.
+// One topic's source as the packer read it: its list index, and its lines, line 1 being
+// the title.
 struct TopicSource
 {
     QString fileName;
     QList<QString> lines;
+    int index = -1;
 };
+
+// The recipe topics: the sections of the chapter on food remedies.
+bool isRecipeTopic(int index);
 
 QList<PackError> checkHouseStyle(const TopicSource &topic, const HouseStyle &style);
 

@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         }
         content::PackedTopic topic = content::packTopic(index, path, source.readAll());
         errors += topic.errors;
-        sources.append({ path, std::move(topic.lines) });
+        sources.append({ path, std::move(topic.lines), index });
         errors += content::checkHouseStyle(sources.last(), style);
         packed.append(std::move(topic.bytes));
     }

@@ -65,6 +65,9 @@ inline constexpr char16_t ListItemMark = u'\uE609';
 inline constexpr char16_t ClosingMark = u'\uE466';
 inline constexpr std::array<int, 6> ListRichTopics { 5, 6, 7, 10, 11, 12 };
 
+// The chapter of food remedies, whose sections are recipe topics.
+inline constexpr int RecipeChapter = 13;
+
 // Chapter entries carry their number and a full stop ("1."); sections carry no number.
 bool isChapter(int index);
 

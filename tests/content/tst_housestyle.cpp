@@ -20,6 +20,8 @@ private slots:
     void refuses();
     void accepts_data();
     void accepts();
+    void recipes_data();
+    void recipes();
     void repeatedSentences();
     void unusableTableRows();
 
@@ -150,6 +152,58 @@ void HouseStyleTest::accepts()
     QFETCH(QString, paragraph);
     const QList<PackError> errors = check(paragraph);
     QVERIFY2(errors.isEmpty(), qPrintable(joined(errors)));
+}
+
+void HouseStyleTest::recipes_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+
+    const QString redFlags = u"出现下列情况，请及时就医：高热不退。"_s;
+    const QStringList recipe { u"姜枣茶"_s, u"【原料】2人份：生姜10 g，红枣4个。"_s,
+        u"【做法】煮开。"_s, u"【用法】温饮。"_s, u"【功效】传统认为能散寒。"_s,
+        u"【注意】孕妇先问医生。"_s };
+    QTest::newRow("as it should be") << QStringList { redFlags } + recipe << 0 << QString();
+    QTest::newRow("no red flags first")
+        << QStringList { u"感冒很常见。"_s, u"多喝水。"_s, u"多休息。"_s, redFlags } + recipe << 2
+        << u"signs that need a doctor"_s;
+    QStringList noServings = recipe;
+    noServings[1] = u"【原料】生姜10 g。"_s;
+    QTest::newRow("no servings") << QStringList { redFlags } + noServings << 4 << u"servings"_s;
+    QStringList salted = recipe;
+    salted[1] = u"【原料】2人份：豆腐200 g，盐2 g。"_s;
+    QTest::newRow("salt for the pot only")
+        << QStringList { redFlags } + salted << 4 << u"per serving"_s;
+    QStringList proven = recipe;
+    proven[4] = u"【功效】能治感冒。"_s;
+    QTest::newRow("a 功效 said as proven")
+        << QStringList { redFlags } + proven << 7 << u"traditional"_s;
+    QTest::newRow("no 注意") << QStringList { redFlags } + recipe.first(5) << 4
+                             << u"【注意】 is missing"_s;
+}
+
+void HouseStyleTest::recipes()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+
+    TopicSource source = topic(u"book/15.txt"_s, paragraphs);
+    source.index = 14;
+    const QList<PackError> errors = content::checkHouseStyle(source, m_style);
+    if (message.isEmpty()) {
+        QVERIFY2(errors.isEmpty(), qPrintable(joined(errors)));
+        return;
+    }
+    QVERIFY2(errors.size() == 1, qPrintable(joined(errors)));
+    QCOMPARE(errors.first().line, line);
+    QVERIFY2(errors.first().message.startsWith(u"recipes: "_s)
+            && errors.first().message.contains(message),
+        qPrintable(joined(errors)));
+    // The same text outside the recipe chapter is no recipe topic.
+    source.index = 1;
+    QVERIFY(content::checkHouseStyle(source, m_style).isEmpty());
 }
 
 void HouseStyleTest::repeatedSentences()

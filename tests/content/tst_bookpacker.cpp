@@ -1,4 +1,5 @@
 #include "BookPacker.h"
+#include "HouseStyle.h"
 #include "TopicTable.h"
 
 #include <QDir>
@@ -139,6 +140,8 @@ void BookPackerTest::refuses()
 
 void BookPackerTest::buildStepNamesFileAndLine()
 {
+    if (qEnvironmentVariableIsEmpty("PACK_BOOK"))
+        QSKIP("the build step runs on the build machine and is tested in its build");
     // A book with one source that breaks the form, one that breaks the house style and
     // one missing: the build step names all three and writes nothing.
     QTemporaryDir book;
@@ -157,7 +160,9 @@ void BookPackerTest::buildStepNamesFileAndLine()
             != content::ListRichTopics.end()) {
             text += u"\uE609项\n"_s;
         } else if (index == content::TopicCount - 1) {
-            text += u"完。\uE466\uE466\n"_s;
+            text += u"就医。\n完。\uE466\uE466\n"_s;
+        } else if (content::isRecipeTopic(index)) {
+            text += u"出现下列情况请及时就医。\n"_s;
         } else {
             text += index == 3 ? u"正文<br>\n"_s
                 : index == 9   ? u"正文\n约300克。\n"_s
@@ -192,7 +197,7 @@ void BookPackerTest::buildStepNamesFileAndLine()
     mendStyle.close();
     QFile missing(QDir(book.path()).filePath(u"21.txt"_s));
     QVERIFY(missing.open(QIODevice::WriteOnly));
-    missing.write((content::topicTitle(20) + u"\n正文\n"_s).toUtf8());
+    missing.write((content::topicTitle(20) + u"\n出现下列情况请及时就医。\n"_s).toUtf8());
     missing.close();
 
     pack.start(qEnvironmentVariable("PACK_BOOK"), { book.path(), style, output.path() });

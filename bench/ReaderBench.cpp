@@ -10,11 +10,11 @@
 
 #include "BookSearch.h"
 #include "Instructions.h"
-#include "LegacyCodePage.h"
 #include "ReadTopicText.h"
 #include "ResourceDirectory.h"
 #include "TopicTable.h"
 
+#include <QStringDecoder>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -46,7 +46,7 @@ QByteArray topicBytes(int index)
 // and decode. The reader makes its decoder on every call too.
 QString bareDecode(const QByteArray &bytes)
 {
-    QStringDecoder decoder = content::legacyCodePageDecoder();
+    QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 

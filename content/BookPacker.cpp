@@ -80,15 +80,14 @@ private:
             return true;
         if (c > 0xFFFF)
             return false;
-        const QString one(QChar(static_cast<char16_t>(c)));
-        const QByteArray bytes = m_encoder.encode(one);
-        return bytes.size() <= 2 && !m_encoder.hasError();
+        bool mapped = false;
+        const QChar one(static_cast<char16_t>(c));
+        return encodeLegacy(QStringView(&one, 1), &mapped).size() <= 2 && mapped;
     }
 
     int m_index;
     QString m_fileName;
     QList<PackError> m_errors;
-    QStringEncoder m_encoder = legacyCodePageEncoder();
 };
 
 } // namespace
@@ -185,12 +184,11 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
     if (!packed.errors.isEmpty())
         return packed;
 
-    QStringEncoder encoder = legacyCodePageEncoder();
-    packed.bytes += encoder.encode(lines.first());
+    packed.bytes += encodeLegacy(lines.first());
     for (qsizetype i = 1; i < lines.size(); ++i) {
         packed.bytes += LineMark;
         packed.bytes += Indent;
-        packed.bytes += encoder.encode(lines[i]);
+        packed.bytes += encodeLegacy(lines[i]);
     }
     packed.bytes += Closing;
     return packed;

@@ -35,14 +35,7 @@ QString decode(QByteArrayView bytes)
             return decoder.decode(bytes.sliced(mark.bytes.size()));
         }
     }
-    // The code page's decoder keeps a sequence cut short at the end as pending state and
-    // never reports it. A closing NUL completes it as an error, shown as a replacement
-    // character; the NUL itself ends the text a step later, so nothing else changes.
-    QByteArray terminated;
-    terminated.reserve(bytes.size() + 1);
-    terminated.append(bytes).append('\0');
-    QStringDecoder decoder = legacyCodePageDecoder();
-    return decoder.decode(terminated);
+    return decodeLegacy(bytes);
 }
 
 // Every line, however it ended (CR LF, lone CR, lone LF), comes back followed by CR LF;

@@ -17,10 +17,9 @@ set(CPACK_STRIP_FILES ON)
 
 # The homepage is the publisher's site, and mail goes to its domain: the host without
 # its port.
-string(TOLOWER "${SiteHost}" site_host)
-string(REGEX REPLACE ":[0-9]+$" "" publisher_domain "${site_host}")
+string(REGEX REPLACE ":[0-9]+$" "" publisher_domain "${QYDB_SITE_HOST}")
 set(CPACK_PACKAGE_CONTACT "青柚读本 developers <developers@${publisher_domain}>")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${site_host}/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${QYDB_SITE_HOST}/")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -8,10 +8,9 @@
 
 namespace content {
 
-// Named raw data resources embedded in the program, found by name as the original
-// platform's resource lookup finds them: names are stored in upper case and a lookup
-// ignores case. A directory is a folder of the Qt resource system, so tests can bring
-// a set of their own beside the book.
+// Named raw data resources embedded in the program. Names are stored in upper case and a
+// lookup ignores case, so "Resource_7" finds "RESOURCE_7". A directory is a folder of the
+// Qt resource system, so tests can bring a set of their own beside the book.
 class ResourceDirectory
 {
 public:

@@ -9,11 +9,12 @@ in_session_bus() {
     fi
 }
 
-# Waits until the command succeeds, polling for up to ten seconds.
+# Waits until the command succeeds, polling for up to thirty seconds: a loaded machine
+# is slow, and only a failure waits the whole time.
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.05
     done

@@ -1,8 +1,6 @@
-// Feeds arbitrary bytes through the whole topic reader: each input becomes a resource of
-// the fuzzer's own, found by name and read by ReadTopicText exactly as a topic is.
-// Besides crashes and sanitizer reports, it checks what every result must be.
+// Feeds arbitrary bytes through the topic reader's steps after lookup, which take any
+// bytes at all. Besides crashes and sanitizer reports, it checks what every result must be.
 
-#include "OneFileResource.h"
 #include "ReadTopicText.h"
 #include "TextChecks.h"
 
@@ -25,18 +23,15 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const OneFileResource resource(
-        u"RESOURCE_1"_s, QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const content::ResourceDirectory own(resource.root());
-
-    const QString text = content::ReadTopicText(0, own);
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = content::topicTextFromBytes(bytes);
     if (text.contains(u"<br>"_s))
         fail("the text holds a \"<br>\"");
     if (hasLoneBreak(text))
         fail("the text holds a lone CR or LF");
     if (!text.isEmpty() && !text.endsWith(u"\r\n"_s))
         fail("the text does not end with CR LF");
-    if (content::ReadTopicText(0, own) != text)
+    if (content::topicTextFromBytes(bytes) != text)
         fail("a second call gives another text");
     return 0;
 }

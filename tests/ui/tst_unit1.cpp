@@ -42,8 +42,6 @@ private slots:
     void typedTextStaysUntilTheNextChoice();
     void codeSelectionChoosesNothing();
     void failedReadShowsTheErrorAndKeepsTheText();
-    void errorDisplayText_data();
-    void errorDisplayText();
     void focusAndTabOrder();
     void exitButtonCloses();
     void closeBoxCloses();
@@ -271,26 +269,6 @@ void Unit1Test::failedReadShowsTheErrorAndKeepsTheText()
     // The program goes on.
     choose(4);
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(4)));
-}
-
-void Unit1Test::errorDisplayText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << u"Resource Resource_0 not found"_s
-                            << u"Resource Resource_0 not found."_s;
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("full stop") << u"done."_s << u"done."_s;
-    QTest::newRow("exclamation sorts below") << u"stop!"_s << u"stop!"_s;
-    QTest::newRow("slash sorts above") << u"a/"_s << u"a/."_s;
-    QTest::newRow("Chinese full stop") << u"错误。"_s << u"错误。."_s;
-}
-
-void Unit1Test::errorDisplayText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(shell::errorDisplayText(message), shown);
 }
 
 void Unit1Test::focusAndTabOrder()

@@ -35,16 +35,18 @@ QString codePoint(char32_t c)
 class TopicChecker
 {
 public:
-    TopicChecker(int index, const QString &fileName)
+    TopicChecker(int index, const QString &fileName, const EditionForm &edition)
         : m_index(index)
         , m_fileName(fileName)
+        , m_edition(edition)
     { }
 
     void fail(int line, const QString &message) { m_errors.append({ m_fileName, line, message }); }
     QList<PackError> takeErrors() { return std::move(m_errors); }
 
-    // A character the book may hold: one that code page 936 keeps in one or two bytes,
-    // or one of the two marks where it belongs.
+    // A character the book may hold: one that the edition's code page keeps (code page
+    // 936, in one or two bytes, for the first edition), or one of the two marks where it
+    // belongs.
     void checkCharacters(int line, const QString &text, bool lastLine)
     {
         qsizetype position = 0;
@@ -64,29 +66,31 @@ public:
                             .arg(shown));
             } else if (c < 0x20 || c == 0x7F) {
                 fail(line, u"control character %1"_s.arg(shown));
-            } else if ((c >= 0xE000 && c <= 0xF8FF) || !fitsTwoBytes(c)) {
+            } else if ((c >= 0xE000 && c <= 0xF8FF) || !fitsCodePage(c)) {
                 fail(line,
-                    u"%1 \u201C%2\u201D is not in code page 936"_s.arg(
-                        shown, QString::fromUcs4(&c, 1)));
+                    u"%1 \u201C%2\u201D is not in %3"_s.arg(shown, QString::fromUcs4(&c, 1),
+                        m_edition.fourByteCodes ? u"GB18030"_s : u"code page 936"_s));
             }
             position += c > 0xFFFF ? 2 : 1;
         }
     }
 
 private:
-    bool fitsTwoBytes(char32_t c)
+    bool fitsCodePage(char32_t c)
     {
         if (c < 0x80)
             return true;
-        if (c > 0xFFFF)
+        if (c > 0xFFFF && !m_edition.fourByteCodes)
             return false;
         bool mapped = false;
-        const QChar one(static_cast<char16_t>(c));
-        return encodeLegacy(QStringView(&one, 1), &mapped).size() <= 2 && mapped;
+        const QString one = QString::fromUcs4(&c, 1);
+        const QByteArray bytes = encodeLegacy(one, &mapped);
+        return mapped && (m_edition.fourByteCodes || bytes.size() <= 2);
     }
 
     int m_index;
     QString m_fileName;
+    const EditionForm &m_edition;
     QList<PackError> m_errors;
 };
 
@@ -102,9 +106,22 @@ QString topicSourceName(int index)
     return u"%1.txt"_s.arg(index + 1, 2, 10, QChar(u'0'));
 }
 
-PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
+const EditionForm &firstEdition()
 {
-    TopicChecker checker(index, fileName);
+    static const EditionForm first = [] {
+        EditionForm edition;
+        for (int index = 0; index < TopicCount; ++index)
+            edition.titles.append(topicTitle(index));
+        return edition;
+    }();
+    return first;
+}
+
+PackedTopic packTopic(
+    int index, const QString &fileName, QByteArrayView source, const EditionForm &edition)
+{
+    TopicChecker checker(index, fileName, edition);
+    const auto titleOf = [&edition](int topic) { return edition.titles.at(topic); };
 
     if (source.startsWith("\xEF\xBB\xBF")) {
         checker.fail(1, u"byte-order mark: save the file as UTF-8 without one"_s);
@@ -114,7 +131,7 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
         source.chop(1);
     if (source.isEmpty()) {
         checker.fail(
-            1, u"empty: the first line must be the title \u201C%1\u201D"_s.arg(topicTitle(index)));
+            1, u"empty: the first line must be the title \u201C%1\u201D"_s.arg(titleOf(index)));
         return { {}, checker.takeErrors(), {} };
     }
 
@@ -131,15 +148,15 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
         lines.append(std::move(text));
     }
 
-    const QString title = topicTitle(index);
+    const QString title = titleOf(index);
     if (lines.first() != title) {
-        const QString entry = TopicEntries.at(static_cast<std::size_t>(index)).toString();
         checker.fail(1,
-            title == entry
-                ? u"title \u201C%1\u201D differs from its list entry \u201C%2\u201D"_s.arg(
-                    lines.first(), entry)
-                : u"title \u201C%1\u201D differs from \u201C%2\u201D, the title of chapter \u201C%3\u201D"_s
-                      .arg(lines.first(), title, entry));
+            isChapter(index)
+                ? u"title \u201C%1\u201D differs from \u201C%2\u201D, the title of chapter \u201C%3\u201D"_s
+                      .arg(lines.first(), title,
+                          TopicEntries.at(static_cast<std::size_t>(index)).toString())
+                : u"title \u201C%1\u201D differs from its list entry \u201C%2\u201D"_s.arg(
+                    lines.first(), title));
     }
 
     if (isChapter(index)) {
@@ -147,7 +164,7 @@ PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source)
         const QList<int> sections = chapterSections(index);
         for (qsizetype i = 0; i < std::max(sections.size(), lines.size() - 1); ++i) {
             const int line = static_cast<int>(i) + 2;
-            const QString expected = i < sections.size() ? topicTitle(sections[i]) : QString();
+            const QString expected = i < sections.size() ? titleOf(sections[i]) : QString();
             const QString found = i + 1 < lines.size() ? lines[i + 1] : QString();
             if (found != expected)
                 checker.fail(line,

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Turns the book's readable sources into the packed form the program embeds, and refuses
 // a source that breaks that form.
@@ -31,7 +32,19 @@ struct PackedTopic
     QList<QString> lines;
 };
 
-PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source);
+// What one edition of the book keeps to: its topics' titles in list order, and its code
+// page. The first edition keeps to code page 936; an edition in Traditional characters
+// may need GB18030's four-byte codes for characters that code page 936 lacks.
+struct EditionForm
+{
+    QStringList titles;
+    bool fourByteCodes = false;
+};
+
+const EditionForm &firstEdition();
+
+PackedTopic packTopic(int index, const QString &fileName, QByteArrayView source,
+    const EditionForm &edition = firstEdition());
 
 // The source file of a topic inside the book's folder: "01.txt" to "34.txt".
 QString topicSourceName(int index);

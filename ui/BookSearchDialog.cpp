@@ -157,6 +157,12 @@ void BookSearchDialog::step(int direction)
     shell::runHandler([this] { choose(); });
 }
 
+void BookSearchDialog::setEdition(content::Edition edition)
+{
+    m_edition = edition;
+    search();
+}
+
 void BookSearchDialog::search()
 {
     m_hits->clear();
@@ -170,9 +176,10 @@ void BookSearchDialog::search()
         m_status->clear();
         return;
     }
-    m_found = content::searchBook(words);
+    m_found = content::searchBook(words, content::editionResources(m_edition));
+    const QStringList entries = content::editionEntries(m_edition);
     for (const content::BookHit &hit : std::as_const(m_found)) {
-        const QString topic = content::TopicEntries[static_cast<std::size_t>(hit.topic)].toString();
+        const QString &topic = entries.at(hit.topic);
         auto *item = new QListWidgetItem(u"%1：%2"_s.arg(topic, hit.excerpt), m_hits);
         item->setToolTip(item->text());
     }

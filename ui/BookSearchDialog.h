@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BookSearch.h"
+#include "Editions.h"
 
 #include <QDialog>
 
@@ -22,6 +23,8 @@ public:
 
     void open() override;
     void step(int direction);
+    // Searches the edition the window shows, and names the topics as its list does.
+    void setEdition(content::Edition edition);
 
 signals:
     void hitChosen(const content::BookHit &hit);
@@ -40,5 +43,6 @@ private:
     QToolButton *m_previous;
     QToolButton *m_next;
     QList<content::BookHit> m_found;
+    content::Edition m_edition = content::Edition::Simplified;
     bool m_placed = false;
 };

@@ -54,6 +54,7 @@ BookSearchDialog *TForm1::bookSearch()
 {
     if (!m_bookSearch) {
         m_bookSearch = new BookSearchDialog(this);
+        m_bookSearch->setEdition(m_edition);
         connect(m_bookSearch, &BookSearchDialog::hitChosen, this,
             [this](const content::BookHit &hit) { shell::runHandler([&] { showHit(hit); }); });
     }

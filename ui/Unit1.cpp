@@ -41,6 +41,7 @@ TForm1::TForm1(QWidget *parent)
     completeDefinition();
     connectHandlers();
     installReadingAids();
+    installEditionSwitch();
     FormCreate();
 }
 
@@ -186,6 +187,7 @@ int TForm1::selectedTopic() const
 
 void TForm1::ListBox1Click()
 {
-    const QString text = content::ReadTopicText(selectedTopic());
+    const QString text
+        = content::ReadTopicText(selectedTopic(), content::editionResources(m_edition));
     ui->Memo1->setPlainText(text);
 }

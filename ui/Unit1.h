@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BookSearch.h"
+#include "Editions.h"
 
 #include <QStringView>
 #include <QWidget>
@@ -12,6 +13,7 @@ class TForm1;
 }
 class BookSearchDialog;
 class FindBar;
+class QActionGroup;
 class QTextCursor;
 class TextZoom;
 
@@ -27,7 +29,8 @@ class TextZoom;
 //
 // Reading aids beyond the window's definition (ReadingAids.cpp): find in the topic
 // (Ctrl+F, F3, Shift+F3), search the whole book (Ctrl+Shift+F) and zoom (Ctrl+plus,
-// Ctrl+minus, Ctrl+0, Ctrl+wheel).
+// Ctrl+minus, Ctrl+0, Ctrl+wheel); and the book in Traditional characters
+// (EditionSwitch.cpp: Ctrl+Shift+T, or the text view's context menu).
 
 inline constexpr QStringView SoftName = u"青柚读本";
 
@@ -49,6 +52,10 @@ public:
     void Label1Click();
     void Label3Click();
 
+    // The edition the text view shows, Simplified until the reader switches.
+    content::Edition edition() const;
+    void showEdition(content::Edition edition);
+
     // Shows a place found by the book search: its topic chosen in the list, the words
     // selected and scrolled into view, clear of the search window.
     void showHit(const content::BookHit &hit);
@@ -66,6 +73,7 @@ private:
     void keepClearOfSearch(const QTextCursor &hit);
     void connectHandlers();
     void installReadingAids();
+    void installEditionSwitch();
     FindBar *findBar();
     BookSearchDialog *bookSearch();
     int selectedTopic() const;
@@ -75,4 +83,7 @@ private:
     BookSearchDialog *m_bookSearch = nullptr;
     TextZoom *m_zoom = nullptr;
     bool m_placedWithFrame = false;
+    content::Edition m_edition = content::Edition::Simplified;
+    QActionGroup *m_editions = nullptr;
+    QString m_definitionIntroduction;
 };

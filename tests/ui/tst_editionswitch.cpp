@@ -1,0 +1,207 @@
+#include "BookSearch.h"
+#include "Editions.h"
+#include "ReadTopicText.h"
+#include "Skin.h"
+#include "TopicTable.h"
+#include "Unit1.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+using content::Edition;
+
+// The book in Simplified or Traditional characters, switched for the run: the list and
+// the text follow, the reader keeps the place, and finding works in either script.
+class EditionSwitchTest : public QObject, private WindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensInSimplified();
+    void keyStepsThroughTheEditions();
+    void topicFollowsAndKeepsThePlace();
+    void outlastsTopicZoomAndFind();
+    void findInEitherScript();
+    void bookSearchInEitherScript();
+    void contextMenuOffersTheEditions();
+
+private:
+    QStringList entries() const
+    {
+        QStringList shown;
+        for (int row = 0; row < list()->count(); ++row)
+            shown.append(list()->item(row)->text());
+        return shown;
+    }
+};
+
+namespace {
+
+QString asShown(QString topic)
+{
+    return topic.replace(u"\r\n"_s, u"\n"_s);
+}
+
+} // namespace
+
+void EditionSwitchTest::initTestCase()
+{
+    QCoreApplication::setApplicationName(SoftName.toString());
+    shell::applySkin(*qApp);
+    if (!content::hasEdition(Edition::Taiwan) || !content::hasEdition(Edition::HongKong))
+        QSKIP("built without OpenCC: the program carries the Simplified edition alone");
+}
+
+void EditionSwitchTest::init()
+{
+    openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void EditionSwitchTest::cleanup()
+{
+    form.reset();
+}
+
+void EditionSwitchTest::opensInSimplified()
+{
+    QCOMPARE(form->edition(), Edition::Simplified);
+    QCOMPARE(entries(), content::editionEntries(Edition::Simplified));
+    QVERIFY(memo()->toPlainText().startsWith(u"欢迎阅读青柚读本"_s));
+}
+
+void EditionSwitchTest::keyStepsThroughTheEditions()
+{
+    const QString introduction = memo()->toPlainText();
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
+    QCOMPARE(form->edition(), Edition::Taiwan);
+    QCOMPARE(entries(), content::editionEntries(Edition::Taiwan));
+    QCOMPARE(list()->item(1)->text(), u"合理飲食才是養生之道"_s);
+    QCOMPARE(memo()->toPlainText(), content::editionIntroduction(Edition::Taiwan));
+    QVERIFY(memo()->toPlainText().startsWith(u"歡迎閱讀青柚讀本"_s));
+
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
+    QCOMPARE(form->edition(), Edition::HongKong);
+    QCOMPARE(memo()->toPlainText(), content::editionIntroduction(Edition::HongKong));
+
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
+    QCOMPARE(form->edition(), Edition::Simplified);
+    QCOMPARE(entries(), content::editionEntries(Edition::Simplified));
+    QCOMPARE(memo()->toPlainText(), introduction);
+    // The window's own texts stay as defined.
+    QCOMPARE(form->windowTitle(), u"青柚读本1.0.20131129"_s);
+}
+
+void EditionSwitchTest::topicFollowsAndKeepsThePlace()
+{
+    choose(12); // 不同食物的营养功效, a long topic
+    memo()->verticalScrollBar()->setValue(memo()->verticalScrollBar()->maximum() / 2);
+    const int paragraph = memo()->cursorForPosition(QPoint(0, 0)).blockNumber();
+    QVERIFY(paragraph > 10);
+    form->showEdition(Edition::Taiwan);
+    QCOMPARE(memo()->toPlainText(),
+        asShown(content::ReadTopicText(12, content::editionResources(Edition::Taiwan))));
+    QCOMPARE(memo()->cursorForPosition(QPoint(0, 0)).blockNumber(), paragraph);
+    QCOMPARE(list()->selectedItems().size(), 1);
+    QCOMPARE(list()->row(list()->selectedItems().first()), 12);
+}
+
+void EditionSwitchTest::outlastsTopicZoomAndFind()
+{
+    form->showEdition(Edition::HongKong);
+    press(Qt::CTRL | Qt::Key_Plus);
+    choose(14);
+    QCOMPARE(form->edition(), Edition::HongKong);
+    QCOMPARE(memo()->toPlainText(),
+        asShown(content::ReadTopicText(14, content::editionResources(Edition::HongKong))));
+    QCOMPARE(memo()->document()->defaultFont().pixelSize(), 21);
+
+    press(Qt::CTRL | Qt::Key_F);
+    type(widget<QLineEdit>("FindText"), u"感冒"_s);
+    QVERIFY(widget<QLabel>("FindCount")->text().startsWith(u"第 1 / "_s));
+    QCOMPARE(form->edition(), Edition::HongKong);
+}
+
+// Words typed in Simplified find Traditional text and the other way round; the count is
+// the same in both editions.
+void EditionSwitchTest::findInEitherScript()
+{
+    choose(1); // 合理饮食才是养生之道
+    press(Qt::CTRL | Qt::Key_F);
+    auto *words = widget<QLineEdit>("FindText");
+    type(words, u"饮食"_s);
+    const QString simplifiedCount = widget<QLabel>("FindCount")->text();
+    QVERIFY(simplifiedCount.startsWith(u"第 1 / "_s));
+
+    form->showEdition(Edition::Taiwan);
+    words->clear();
+    type(words, u"饮食"_s);
+    QCOMPARE(widget<QLabel>("FindCount")->text(), simplifiedCount);
+    QCOMPARE(memo()->textCursor().selectedText(), u"飲食"_s);
+
+    words->clear();
+    type(words, u"飲食"_s);
+    QCOMPARE(widget<QLabel>("FindCount")->text(), simplifiedCount);
+    form->showEdition(Edition::Simplified);
+    words->clear();
+    type(words, u"飲食"_s);
+    QCOMPARE(memo()->textCursor().selectedText(), u"饮食"_s);
+}
+
+void EditionSwitchTest::bookSearchInEitherScript()
+{
+    form->showEdition(Edition::Taiwan);
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    auto *dialog = widget("BookSearch");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *hits = widget<QListWidget>("SearchHits");
+    const auto expected = content::searchBook(u"维生素"_s).size();
+
+    widget<QLineEdit>("SearchText")->setText(u"维生素"_s);
+    QCOMPARE(hits->count(), expected);
+    widget<QLineEdit>("SearchText")->setText(u"維生素"_s);
+    QCOMPARE(hits->count(), expected);
+    // Named and shown in the edition on show.
+    QVERIFY(hits->item(0)->text().contains(u"維生素"_s));
+    hits->setCurrentRow(0);
+    QTest::keyClick(hits, Qt::Key_Return);
+    QCOMPARE(memo()->textCursor().selectedText(), u"維生素"_s);
+    QCOMPARE(form->edition(), Edition::Taiwan);
+}
+
+void EditionSwitchTest::contextMenuOffersTheEditions()
+{
+    QMenu *menu = nullptr;
+    // The menu is modal; it is read and used as soon as it shows.
+    QTimer::singleShot(0, this, [&menu] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        auto *editions = menu->findChild<QMenu *>(u"EditionMenu"_s);
+        QStringList names;
+        for (QAction *choice : editions->actions())
+            names.append(choice->text());
+        QCOMPARE(names, QStringList({ u"简体"_s, u"繁體（台灣）"_s, u"繁體（香港）"_s }));
+        editions->actions().at(2)->trigger();
+        menu->close();
+    });
+    const QPoint at = memo()->viewport()->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, memo()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memo()->viewport(), &request);
+    QVERIFY(menu);
+    QCOMPARE(form->edition(), Edition::HongKong);
+}
+
+QTEST_MAIN(EditionSwitchTest)
+#include "tst_editionswitch.moc"

@@ -12,17 +12,27 @@ namespace content {
 
 namespace {
 
+struct EditionFacts
+{
+    QStringView name;
+    QStringView folder;
+};
+
+// In the order of the enumeration.
+constexpr EditionFacts Facts[] {
+    { u"简体", u"" },
+    { u"繁體（台灣）", u":/editions/tw" },
+    { u"繁體（香港）", u":/editions/hk" },
+};
+
+const EditionFacts &factsOf(Edition edition)
+{
+    return Facts[static_cast<std::size_t>(edition)];
+}
+
 QString folderOf(Edition edition)
 {
-    switch (edition) {
-    case Edition::Taiwan:
-        return u":/editions/tw"_s;
-    case Edition::HongKong:
-        return u":/editions/hk"_s;
-    case Edition::Simplified:
-        break;
-    }
-    return {};
+    return factsOf(edition).folder.toString();
 }
 
 QString resourceText(Edition edition, const QString &name)
@@ -54,15 +64,7 @@ const std::array<char16_t, 0x10000> &foldTable()
 
 QString editionName(Edition edition)
 {
-    switch (edition) {
-    case Edition::Taiwan:
-        return u"繁體（台灣）"_s;
-    case Edition::HongKong:
-        return u"繁體（香港）"_s;
-    case Edition::Simplified:
-        break;
-    }
-    return u"简体"_s;
+    return factsOf(edition).name.toString();
 }
 
 bool hasEdition(Edition edition)

@@ -113,6 +113,14 @@ private:
         m_errors.append({ m_topic.fileName, m_line, rule + u": "_s + message });
     }
 
+    // Every match of the pattern is a fault of the rule; the message shows it as %1.
+    void failEach(const QString &rule, const QRegularExpression &pattern, const QString &text,
+        const QString &message)
+    {
+        for (const auto &match : pattern.globalMatch(text))
+            fail(rule, message.arg(quoted(match.captured())));
+    }
+
     static QString quoted(QStringView text) { return u"\u201C"_s + text.toString() + u"\u201D"_s; }
 
     // After a numeral, units are symbols, set one space from the number.
@@ -149,10 +157,8 @@ private:
 
         static const QRegularExpression touching(
             u"(?<![A-Za-z])\\d+(?:\\.\\d+)?(?:mg|μg|kg|mL|mmHg|mmol|μmol|kcal|cm|mm|g|L)(?![A-Za-z])"_s);
-        for (const auto &match : touching.globalMatch(text))
-            fail(u"units"_s,
-                u"%1: one space between the number and the unit symbol"_s.arg(
-                    quoted(match.captured())));
+        failEach(
+            u"units"_s, touching, text, u"%1: one space between the number and the unit symbol"_s);
 
         if (text.contains(u'\u00B5'))
             fail(u"units"_s, u"the micro sign µ: write the Greek letter μ (U+03BC)"_s);
@@ -200,10 +206,8 @@ private:
 
         static const QRegularExpression halfPercent(
             u"(?<![\\d.])\\d+(?:\\.\\d+)?～\\d+(?:\\.\\d+)?%"_s);
-        for (const auto &match : halfPercent.globalMatch(text))
-            fail(u"ranges"_s,
-                u"%1: a range of percentages carries % on both ends, as in “5%～10%”"_s.arg(
-                    quoted(match.captured())));
+        failEach(u"ranges"_s, halfPercent, text,
+            u"%1: a range of percentages carries % on both ends, as in “5%～10%”"_s);
     }
 
     void checkPunctuation(const QString &text)

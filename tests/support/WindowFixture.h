@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 // The window under test, its widgets found by object name, and a reader's hands on it.
 // A widget a test asks for that is not there stops the run and names it, in every build
 // type.
@@ -60,6 +62,9 @@ protected:
             QApplication::sendEvent(target, &up);
         }
     }
+
+    // A topic as the text view holds it: paragraphs, not CR LF pairs.
+    static QString asShown(QString topic) { return topic.replace(u"\r\n"_s, u"\n"_s); }
 
     std::unique_ptr<TForm1> form;
 };

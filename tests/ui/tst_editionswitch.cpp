@@ -46,15 +46,6 @@ private:
     }
 };
 
-namespace {
-
-QString asShown(QString topic)
-{
-    return topic.replace(u"\r\n"_s, u"\n"_s);
-}
-
-} // namespace
-
 void EditionSwitchTest::initTestCase()
 {
     QCoreApplication::setApplicationName(SoftName.toString());

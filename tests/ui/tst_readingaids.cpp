@@ -102,16 +102,6 @@ private:
     }
 };
 
-namespace {
-
-// The text view holds paragraphs, not CR LF pairs.
-QString asShown(QString topic)
-{
-    return topic.replace(u"\r\n"_s, u"\n"_s);
-}
-
-} // namespace
-
 void ReadingAidsTest::initTestCase()
 {
     QCoreApplication::setApplicationName(SoftName.toString());

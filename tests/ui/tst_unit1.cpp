@@ -51,17 +51,6 @@ private slots:
     void statusNoticeNamesAMissingFont();
 };
 
-namespace {
-
-// The text view holds paragraphs, not CR LF pairs: what it shows is the topic with its
-// breaks as new lines.
-QString asShown(const QString &topic)
-{
-    return QString(topic).replace(u"\r\n"_s, u"\n"_s);
-}
-
-} // namespace
-
 void Unit1Test::initTestCase()
 {
     QCoreApplication::setApplicationName(SoftName.toString());

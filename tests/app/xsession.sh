@@ -9,12 +9,17 @@ in_session_bus() {
     fi
 }
 
-# Waits until the command succeeds, polling for up to thirty seconds: a loaded machine
-# is slow, and only a failure waits the whole time.
+# Waits until the command succeeds, polling for up to thirty seconds (or the number of
+# seconds given first): a loaded machine is slow, and only a failure waits the whole time.
 wait_for() {
+    local seconds=30
+    if [[ $1 =~ ^[0-9]+$ ]]; then
+        seconds=$1
+        shift
+    fi
     local what=$1
     shift
-    for _ in $(seq 600); do
+    for _ in $(seq $((seconds * 20))); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.05
     done
@@ -46,7 +51,8 @@ xsession_end() {
 window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!
-    wait_for "the window manager" wmctrl -m
+    # Its first start on a machine may wait for the font cache.
+    wait_for 120 "the window manager" wmctrl -m
 }
 
 # A stand-in browser launcher first on PATH: every address it is asked to open is a line of

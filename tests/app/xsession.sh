@@ -27,23 +27,42 @@ wait_for() {
     return 1
 }
 
-# A private display of the given size (1600x1240 unless told).
+# A private display of the given size (1600x1240 unless told). Its number is this shell's
+# process id, which no other live test holds: a number chosen by the server itself may be
+# one whose last server is still shutting down, and whose sockets then vanish under the new
+# one. A server left over from elsewhere on that number makes ours fail; the next free
+# number above the process ids is tried then.
 xsession_start() {
-    local size=${1:-1600x1240}
+    local size=${1:-1600x1240} number
     work=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    trap 'xsession_end' EXIT
-    wait_for "the display" test -s "$work/display"
-    DISPLAY=:$(cat "$work/display")
+    for number in "$BASHPID" $((BASHPID + 4194304)) $((BASHPID + 2 * 4194304)); do
+        # Its output goes to a file: a server left behind must not hold the test's output open.
+        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+            3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        trap 'xsession_end' EXIT
+        # Our server writes its number once it is ready, and only then.
+        server_ready() { test -s "$work/display" || ! kill -0 "$xvfb" 2>/dev/null; }
+        wait_for "the display" server_ready || return 1
+        test -s "$work/display" && break
+    done
+    if ! test -s "$work/display"; then
+        cat "$work/xvfb.log" >&2
+        echo "FAIL: no display could be started" >&2
+        return 1
+    fi
+    DISPLAY=:$number
     export DISPLAY
     # The program must find the display by itself, as it would on a desktop.
     unset QT_QPA_PLATFORM
 }
 
+# Runs from EXIT traps, where errexit still holds: a process that has already ended must
+# not stop the rest of the cleanup. The server is waited for, so that none outlives its test.
 xsession_end() {
-    [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -z "${manager:-}" ] || kill "$manager" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 

@@ -10,7 +10,7 @@ xsession_start
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill "$launcher" 2>/dev/null; xsession_end' EXIT
+trap 'kill "$launcher" 2>/dev/null || true; xsession_end' EXIT
 # The program looks for the bus once, at start: it must be up by then.
 wait_for "the accessibility bus" dbus-send --session --dest=org.a11y.Bus --print-reply \
     /org/a11y/bus org.a11y.Bus.GetAddress

@@ -66,12 +66,24 @@ xsession_end() {
     rm -rf "$work"
 }
 
+# What a failure to reach the display needs said: whether the server still runs and
+# answers, and what it wrote.
+display_state() {
+    if kill -0 "$xvfb" 2>/dev/null; then
+        echo "the display's server ($DISPLAY) runs"
+    else
+        echo "the display's server ($DISPLAY) has ended"
+    fi
+    xdpyinfo >/dev/null 2>&1 && echo "it answers a client" || echo "it answers no client"
+    cat "$work/xvfb.log"
+}
+
 # A window manager, for frames, focus and the close box.
 window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!
     # Its first start on a machine may wait for the font cache.
-    wait_for 120 "the window manager" wmctrl -m
+    wait_for 120 "the window manager" wmctrl -m || { display_state >&2; return 1; }
 }
 
 # A stand-in browser launcher first on PATH: every address it is asked to open is a line of
@@ -99,6 +111,7 @@ window_of() {
     local pid=$1 id=
     find_window() { id=$(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$id" ]; }
     if ! wait_for "a window of process $pid" find_window; then
+        display_state >&2
         return 1
     fi
     echo "$id"

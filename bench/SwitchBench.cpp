@@ -1,15 +1,18 @@
 // A topic switch as the reader sees it: the largest topic chosen with a click in the list,
 // up to the text view repainted, against the same text set into a bare text view of the
 // same size and font and repainted. Each side runs in its own process, because the skin is
-// a stylesheet on the whole application and would style the bare view too.
+// a stylesheet on the whole application and would style the bare view too. The edition
+// side switches the largest topic, already shown, from Simplified to Traditional
+// characters, which must cost no more than choosing it.
 //
-//   switch-bench reader|bare [--rounds N] [--size WxH]
+//   switch-bench reader|bare|edition [--rounds N] [--size WxH]
 //                            the median CPU time of a switch, on the offscreen platform
-//   switch-bench --instructions reader|bare ROUNDS [--size WxH]
+//   switch-bench --instructions reader|bare|edition ROUNDS [--size WxH]
 //                            the same switches, counted by callgrind
 //   switch-bench --layout    where the largest topic's entry lies in the window and the
 //                            size of the text view, for the checks from outside
 
+#include "Editions.h"
 #include "HandlerErrors.h"
 #include "Instructions.h"
 #include "ReadTopicText.h"
@@ -92,7 +95,7 @@ public:
 
     QSize memoSize() const { return memo->size(); }
 
-private:
+protected:
     template <typename T> T *child(const char *name)
     {
         auto *found = form->findChild<T *>(QString::fromLatin1(name));
@@ -116,6 +119,31 @@ private:
     QListWidget *list = nullptr;
     QPlainTextEdit *memo = nullptr;
     std::optional<std::string> failure;
+};
+
+// The largest topic shown, its edition switched as with Ctrl+Shift+T.
+class EditionSide : public ReaderSide
+{
+public:
+    explicit EditionSide(QApplication &application)
+        : ReaderSide(application)
+    {
+        if (!content::hasEdition(content::Edition::Taiwan))
+            throw std::runtime_error("built without the Traditional editions");
+        click(LargestTopic);
+    }
+
+    void reset() override
+    {
+        form->showEdition(content::Edition::Simplified);
+        QCoreApplication::processEvents();
+    }
+
+    void switchToLargest() override
+    {
+        form->showEdition(content::Edition::Taiwan);
+        memo->viewport()->repaint();
+    }
 };
 
 // What the toolkit alone costs: the same texts, fonts and size, no skin and no reader.
@@ -191,9 +219,10 @@ Options parse(const std::vector<std::string> &arguments)
             throw std::runtime_error("unknown argument " + argument);
         }
     }
-    if (!options.layout && options.side != "reader" && options.side != "bare")
-        throw std::runtime_error("usage: switch-bench reader|bare [--rounds N] [--size WxH] | "
-                                 "--instructions reader|bare ROUNDS [--size WxH] | --layout");
+    if (!options.layout && options.side != "reader" && options.side != "bare"
+        && options.side != "edition")
+        throw std::runtime_error("usage: switch-bench reader|bare|edition [--rounds N] [--size WxH] | "
+                                 "--instructions reader|bare|edition ROUNDS [--size WxH] | --layout");
     if (options.rounds < 1)
         throw std::runtime_error("--rounds must be at least 1");
     return options;
@@ -212,6 +241,8 @@ int run(QApplication &application, const Options &options)
     std::unique_ptr<Side> side;
     if (options.side == "reader")
         side = std::make_unique<ReaderSide>(application);
+    else if (options.side == "edition")
+        side = std::make_unique<EditionSide>(application);
     else
         side = std::make_unique<BareSide>(options.size);
 

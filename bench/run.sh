@@ -79,24 +79,30 @@ read -r _ entry_x entry_y < <(grep '^entry ' <<<"$layout")
 read -r _ memo_size < <(grep '^memo ' <<<"$layout")
 switch_bare_ir=$(QT_QPA_PLATFORM=offscreen instructions "$switch_bench" --instructions bare 5 --size "$memo_size")
 figure "Switch to the largest topic, instructions" "$((switch_reader_ir / 5))" "$((switch_bare_ir / 5))" Ir 1.2
+switch_edition_ir=$(QT_QPA_PLATFORM=offscreen instructions "$switch_bench" --instructions edition 5)
+figure "Switch its edition, against choosing it, instructions" "$((switch_edition_ir / 5))" "$((switch_reader_ir / 5))" Ir 1.0
 echo "done"
 
 section "Switching to the largest topic: the list and the window against a bare text view ($rounds runs each)"
 switch() {
     QT_QPA_PLATFORM=offscreen "$switch_bench" "$@" 2>>"$work/programs.log" | awk '/^result/ { print $3 }'
 }
-reader_times=() bare_times=()
+reader_times=() bare_times=() edition_times=()
 for ((run = 0; run < rounds; run++)); do
     if ((run % 2)); then
         bare_times+=("$(switch bare --size "$memo_size")")
+        edition_times+=("$(switch edition)")
         reader_times+=("$(switch reader)")
     else
         reader_times+=("$(switch reader)")
+        edition_times+=("$(switch edition)")
         bare_times+=("$(switch bare --size "$memo_size")")
     fi
 done
 figure "Switch to the largest topic, CPU time" "$(printf '%s\n' "${reader_times[@]}" | median)" \
     "$(printf '%s\n' "${bare_times[@]}" | median)" ns 1.2
+figure "Switch its edition, against choosing it, CPU time" "$(printf '%s\n' "${edition_times[@]}" | median)" \
+    "$(printf '%s\n' "${reader_times[@]}" | median)" ns 1.0
 echo "done"
 
 section "Start-up to the first painted frame, under Xvfb ($rounds runs each, interleaved)"

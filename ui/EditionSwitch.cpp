@@ -9,12 +9,14 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -87,13 +89,18 @@ void TForm1::showEdition(content::Edition edition)
         ui->Memo1->setPlainText(introduction.isEmpty() ? m_definitionIntroduction : introduction);
     }
     const QTextBlock block = ui->Memo1->document()->findBlockByNumber(paragraph);
-    QTextCursor place(block);
-    place.setPosition(block.position() + std::min(column, block.length() - 1));
-    // Brought into view from below, the place lands on the view's top line.
-    QScrollBar *scroll = ui->Memo1->verticalScrollBar();
-    scroll->setValue(scroll->maximum());
-    ui->Memo1->setTextCursor(place);
-    ui->Memo1->ensureCursorVisible();
+    if (block.isValid()) {
+        const int inBlock = std::min(column, block.length() - 1);
+        QTextCursor place(block);
+        place.setPosition(block.position() + inBlock);
+        ui->Memo1->setTextCursor(place);
+        // The view scrolls by lines: the place's line becomes the view's top line. Only its
+        // paragraph needs laying out to know which of its lines that is.
+        ui->Memo1->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+        ui->Memo1->verticalScrollBar()->setValue(block.firstLineNumber()
+                                                 + (line.isValid() ? line.lineNumber() : 0));
+    }
 
     if (m_bookSearch)
         m_bookSearch->setEdition(edition);

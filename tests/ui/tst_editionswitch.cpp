@@ -12,7 +12,11 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using content::Edition;
@@ -98,12 +102,18 @@ void EditionSwitchTest::topicFollowsAndKeepsThePlace()
 {
     choose(12); // 不同食物的营养功效, a long topic
     memo()->verticalScrollBar()->setValue(memo()->verticalScrollBar()->maximum() / 2);
-    const int paragraph = memo()->cursorForPosition(QPoint(0, 0)).blockNumber();
-    QVERIFY(paragraph > 10);
+    // The paragraph at the view's top, and which of its lines.
+    const auto topLine = [this] {
+        const QTextCursor top = memo()->cursorForPosition(QPoint(0, 0));
+        const QTextLine line = top.block().layout()->lineForTextPosition(top.positionInBlock());
+        return std::pair(top.blockNumber(), line.lineNumber());
+    };
+    const auto place = topLine();
+    QVERIFY(place.first > 10);
     form->showEdition(Edition::Taiwan);
     QCOMPARE(memo()->toPlainText(),
         asShown(content::ReadTopicText(12, content::editionResources(Edition::Taiwan))));
-    QCOMPARE(memo()->cursorForPosition(QPoint(0, 0)).blockNumber(), paragraph);
+    QCOMPARE(topLine(), place);
     QCOMPARE(list()->selectedItems().size(), 1);
     QCOMPARE(list()->row(list()->selectedItems().first()), 12);
 }

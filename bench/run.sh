@@ -106,7 +106,7 @@ figure "Switch its edition, against choosing it, CPU time" "$(printf '%s\n' "${e
 echo "done"
 
 section "Start-up to the first painted frame, under Xvfb ($rounds runs each, interleaved)"
-Xvfb -displayfd 3 -screen 0 1600x1240x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1600x1240x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break

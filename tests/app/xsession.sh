@@ -37,7 +37,9 @@ xsession_start() {
     work=$(mktemp -d)
     for number in "$BASHPID" $((BASHPID + 4194304)) $((BASHPID + 2 * 4194304)); do
         # Its output goes to a file: a server left behind must not hold the test's output open.
-        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+        # Without -noreset the server starts over whenever its last client leaves, as each
+        # poll of xdotool does, and forgets what was set on the root window meanwhile.
+        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb=$!
         trap 'xsession_end' EXIT

@@ -28,13 +28,16 @@ wait_for() {
 }
 
 # A private display of the given size (1600x1240 unless told). Its number is this shell's
-# process id, which no other live test holds: a number chosen by the server itself may be
-# one whose last server is still shutting down, and whose sockets then vanish under the new
-# one. A server left over from elsewhere on that number makes ours fail; the next free
-# number above the process ids is tried then.
+# process id, which no other live test holds, so that no server of another test, running
+# or still shutting down, is ever taken for ours. Should a server left over from elsewhere
+# hold that number, ours fails, and a number above every process id is tried.
 xsession_start() {
     local size=${1:-1600x1240} number
     work=$(mktemp -d)
+    xvfb=
+    trap 'xsession_end' EXIT
+    # Our server writes its number once it is ready, and only then.
+    server_ready() { test -s "$work/display" || ! kill -0 "$xvfb" 2>/dev/null; }
     for number in "$BASHPID" $((BASHPID + 4194304)) $((BASHPID + 2 * 4194304)); do
         # Its output goes to a file: a server left behind must not hold the test's output open.
         # Without -noreset the server starts over whenever its last client leaves, as each
@@ -42,9 +45,6 @@ xsession_start() {
         Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb=$!
-        trap 'xsession_end' EXIT
-        # Our server writes its number once it is ready, and only then.
-        server_ready() { test -s "$work/display" || ! kill -0 "$xvfb" 2>/dev/null; }
         wait_for "the display" server_ready || return 1
         test -s "$work/display" && break
     done

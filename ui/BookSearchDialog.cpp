@@ -194,3 +194,5 @@ void BookSearchDialog::choose()
     if (row >= 0 && row < m_found.size())
         emit hitChosen(m_found[row]);
 }
+
+#include "moc_BookSearchDialog.cpp"

@@ -295,3 +295,5 @@ void FindBar::placeOverView()
     const int height = sizeHint().height();
     setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
 }
+
+#include "moc_FindBar.cpp"

@@ -54,3 +54,5 @@ void TextZoom::apply(int size)
     font.setPixelSize(std::clamp(size, Smallest, Largest));
     m_view->document()->setDefaultFont(font);
 }
+
+#include "moc_TextZoom.cpp"

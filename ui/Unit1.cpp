@@ -191,3 +191,11 @@ void TForm1::ListBox1Click()
         = content::ReadTopicText(selectedTopic(), content::editionResources(m_edition));
     ui->Memo1->setPlainText(text);
 }
+
+// Each class's moc output is compiled with its own source, which has parsed Qt's widget
+// headers already, instead of in one more file that parses them again. The window's
+// header-only widgets are compiled here, where the form that uses them is.
+#include "moc_Unit1.cpp"
+#include "moc_LinkLabel.cpp"
+#include "moc_TopicListBox.cpp"
+#include "moc_TopicMemo.cpp"

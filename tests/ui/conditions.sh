@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Locales of our own, so that the machine's configuration is left as it is.
-locale() {
+compile_locale() {
     mkdir -p "$work/locales"
     localedef -i "$1" -f UTF-8 "$work/locales/$1.UTF-8" 2>/dev/null
 }
@@ -48,11 +48,11 @@ case $condition in
         run "LANG=C" LANG=C LC_ALL=C
         ;;
     en-us)
-        locale en_US
+        compile_locale en_US
         run "en_US.UTF-8" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
         ;;
     zh-cn)
-        locale zh_CN
+        compile_locale zh_CN
         run "zh_CN.UTF-8" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
         ;;
     fallback-fonts)

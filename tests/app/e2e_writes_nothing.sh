@@ -25,7 +25,8 @@ pid=$!
 traced=
 traced_started() { traced=$(pgrep -P "$pid" | head -n 1) && [ -n "$traced" ]; }
 wait_for "the traced program" traced_started
-window=$(window_of "$traced")
+# Should the window not come, the last calls the program made say where it stands.
+window=$(window_of "$traced") || { tail -n 15 "$work"/trace/t.* >&2; exit 1; }
 xdotool windowmove --sync "$window" 0 0
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 

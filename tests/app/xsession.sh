@@ -80,6 +80,22 @@ display_state() {
     cat "$work/xvfb.log"
 }
 
+# What a program that shows no window is doing: each thread's state and where in the
+# kernel it waits, and the windows it made, if any.
+process_state() {
+    local pid=$1 thread
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "process $pid has ended"
+        return
+    fi
+    ps -L -o lwp,stat,wchan:32,time,comm -p "$pid"
+    for thread in /proc/"$pid"/task/*; do
+        echo "thread ${thread##*/}:"
+        head -n 8 "$thread/stack" 2>/dev/null || true
+    done
+    echo "its windows, shown or not: $(xdotool search --all --pid "$pid" 2>/dev/null | xargs)"
+}
+
 # A window manager, for frames, focus and the close box.
 window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
@@ -114,6 +130,7 @@ window_of() {
     find_window() { id=$(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$id" ]; }
     if ! wait_for "a window of process $pid" find_window; then
         display_state >&2
+        process_state "$pid" >&2
         return 1
     fi
     echo "$id"

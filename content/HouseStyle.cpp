@@ -123,14 +123,16 @@ private:
 
     static QString quoted(QStringView text) { return u"\u201C"_s + text.toString() + u"\u201D"_s; }
 
-    // After a numeral, units are symbols, set one space from the number.
+    // After a numeral, units are symbols, set with the figure as the Guidelines set them
+    // ("5g", "140/90mmHg"): a space there is a place where a line may break, and a reader
+    // would find the figure at one line's end and its unit at the next one's start.
     void checkUnits(const QString &text)
     {
         static const QRegularExpression wordUnit(
             u"毫米汞柱|摄氏度|毫摩尔|微摩尔|毫克|微克|千克|公斤|毫升|厘米|毫米|千卡|大卡|卡路里|克|升"_s);
         for (const auto &match : wordUnit.globalMatch(text)) {
             qsizetype before = match.capturedStart();
-            while (before > 0 && text[before - 1] == u' ')
+            while (before > 0 && text[before - 1].isSpace())
                 --before;
             if (before == 0)
                 continue;
@@ -150,15 +152,16 @@ private:
             } else if (!isEstimate(QStringView(text).sliced(run, before - run))
                 && !(run > 0 && text[run - 1] == u'几')) {
                 fail(u"units"_s,
-                    u"%1: write the figure in Arabic numerals and the unit as a symbol, as in “15 g”"_s
+                    u"%1: write the figure in Arabic numerals and the unit as a symbol, as in “15g”"_s
                         .arg(quoted(written)));
             }
         }
 
-        static const QRegularExpression touching(
-            u"(?<![A-Za-z])\\d+(?:\\.\\d+)?(?:mg|μg|kg|mL|mmHg|mmol|μmol|kcal|cm|mm|g|L)(?![A-Za-z])"_s);
-        failEach(
-            u"units"_s, touching, text, u"%1: one space between the number and the unit symbol"_s);
+        // Any space counts, the ideographic and no-break ones too: the source holds one form.
+        static const QRegularExpression spaced(
+            u"(?<![A-Za-z\\d.])\\d+(?:\\.\\d+)?(?:/\\d+)?[\\s\\x{00A0}\\x{2002}-\\x{200B}\\x{202F}\\x{3000}]+(?:μgDFE|μgRAE|mg|μg|kg|mL|mmHg|mmol/L|μmol/L|g/L|kcal|kJ|cm|mm|IU|g|L|m|%|℃)(?![A-Za-z])|μg[\\s\\x{00A0}\\x{2002}-\\x{200B}\\x{202F}\\x{3000}]+(?:DFE|RAE)(?![A-Za-z])"_s);
+        failEach(u"units"_s, spaced, text,
+            u"%1: set the figure and its unit together, as in “5g”, “140/90mmHg”"_s);
 
         if (text.contains(u'\u00B5'))
             fail(u"units"_s, u"the micro sign µ: write the Greek letter μ (U+03BC)"_s);
@@ -200,9 +203,15 @@ private:
             if (standardNumber.match(QStringView(text).first(match.capturedStart())).hasMatch())
                 continue;
             fail(u"ranges"_s,
-                u"%1: write a range with “～”, as in “1～2次”, “5～10 g”"_s.arg(
+                u"%1: write a range with “～”, as in “1～2次”, “5～10g”"_s.arg(
                     quoted(match.captured())));
         }
+
+        // A range is one word to its reader, as a figure with its unit is.
+        static const QRegularExpression spacedRange(
+            u"[\\d%℃A-Za-zμ][\\s\\x{00A0}\\x{2002}-\\x{200B}\\x{202F}\\x{3000}]+～|～[\\s\\x{00A0}\\x{2002}-\\x{200B}\\x{202F}\\x{3000}]+\\d"_s);
+        failEach(u"ranges"_s, spacedRange, text,
+            u"%1: a range is set without spaces, as in “2～3次”, “120～200g”"_s);
 
         static const QRegularExpression halfPercent(
             u"(?<![\\d.])\\d+(?:\\.\\d+)?～\\d+(?:\\.\\d+)?%"_s);
@@ -278,7 +287,7 @@ private:
             if (!servings.match(lines[i]).hasMatch())
                 fail(u"recipes"_s, u"【原料】 begins with the servings, as in “【原料】2人份：”"_s);
             if (salt.match(lines[i]).hasMatch() && !lines[i].contains(u"每份"_s))
-                fail(u"recipes"_s, u"salt is given per serving, as in “盐2 g（每份1 g）”"_s);
+                fail(u"recipes"_s, u"salt is given per serving, as in “盐2g（每份1g）”"_s);
             for (qsizetype step = 1; step < shape.size(); ++step) {
                 if (i + step >= lines.size() || !lines[i + step].startsWith(shape[step])) {
                     fail(u"recipes"_s,

@@ -193,7 +193,7 @@ void BookPackerTest::buildStepNamesFileAndLine()
     mend.close();
     QFile mendStyle(QDir(book.path()).filePath(u"10.txt"_s));
     QVERIFY(mendStyle.open(QIODevice::WriteOnly));
-    mendStyle.write((content::topicTitle(9) + u"\n正文\n约300 g。\n"_s).toUtf8());
+    mendStyle.write((content::topicTitle(9) + u"\n正文\n约300g。\n"_s).toUtf8());
     mendStyle.close();
     QFile missing(QDir(book.path()).filePath(u"21.txt"_s));
     QVERIFY(missing.open(QIODevice::WriteOnly));

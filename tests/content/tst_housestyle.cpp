@@ -74,8 +74,17 @@ void HouseStyleTest::refuses_data()
     QTest::newRow("unit after a space") << u"约25 毫克。"_s << u"units"_s << u"“25 毫克”"_s;
     QTest::newRow("kilograms in words") << u"减重5公斤。"_s << u"units"_s << u"“5公斤”"_s;
     QTest::newRow("figure and unit in words") << u"约十克。"_s << u"units"_s << u"“十克”"_s;
-    QTest::newRow("unit touching its number") << u"盐5g。"_s << u"units"_s << u"“5g”"_s;
-    QTest::newRow("micro sign") << u"碘120 \u00B5g。"_s << u"units"_s << u"μ"_s;
+    QTest::newRow("unit a space off") << u"盐5 g。"_s << u"units"_s << u"“5 g”"_s;
+    QTest::newRow("pressure a space off")
+        << u"血压140/90 mmHg。"_s << u"units"_s << u"“140/90 mmHg”"_s;
+    QTest::newRow("millimoles a space off")
+        << u"血糖7.0 mmol/L。"_s << u"units"_s << u"“7.0 mmol/L”"_s;
+    QTest::newRow("unit a no-break space off") << u"水200\u00A0mL。"_s << u"units"_s << u"mL”"_s;
+    QTest::newRow("unit an ideographic space off") << u"约5\u3000kg。"_s << u"units"_s << u"kg”"_s;
+    QTest::newRow("per cent a space off") << u"约5 %。"_s << u"units"_s << u"“5 %”"_s;
+    QTest::newRow("folate unit split") << u"每天600μg DFE。"_s << u"units"_s << u"“μg DFE”"_s;
+    QTest::newRow("spaced range") << u"每天2 ～ 3次。"_s << u"ranges"_s << u"“2 ～”"_s;
+    QTest::newRow("micro sign") << u"碘120\u00B5g。"_s << u"units"_s << u"μ"_s;
     QTest::newRow("age in words") << u"四十岁以后。"_s << u"figures"_s << u"“四十岁”"_s;
     QTest::newRow("months in words") << u"持续三个月。"_s << u"figures"_s << u"“三个月”"_s;
     QTest::newRow("hours in words") << u"睡前一小时。"_s << u"figures"_s << u"“一小时”"_s;
@@ -83,8 +92,8 @@ void HouseStyleTest::refuses_data()
     QTest::newRow("full-width digit") << u"每天５次。"_s << u"figures"_s << u"“５”"_s;
     QTest::newRow("range with a hyphen") << u"每天1-2次。"_s << u"ranges"_s << u"“1-2”"_s;
     QTest::newRow("range with 至") << u"每天1至2次。"_s << u"ranges"_s << u"“1至2”"_s;
-    QTest::newRow("range with 到 and units") << u"5 g到10 g。"_s << u"ranges"_s << u"“5 g到1”"_s;
-    QTest::newRow("range with an ASCII tilde") << u"5~10 g。"_s << u"punctuation"_s << u"“～”"_s;
+    QTest::newRow("range with 到 and units") << u"5g到10g。"_s << u"ranges"_s << u"“5g到1”"_s;
+    QTest::newRow("range with an ASCII tilde") << u"5~10g。"_s << u"punctuation"_s << u"“～”"_s;
     QTest::newRow("per cent at one end") << u"约5～10%。"_s << u"ranges"_s << u"“5～10%”"_s;
     QTest::newRow("ASCII comma") << u"少盐,少油。"_s << u"punctuation"_s << u"“,”"_s;
     QTest::newRow("ASCII brackets") << u"得舒饮食(DASH)。"_s << u"punctuation"_s << u"“(”"_s;
@@ -102,7 +111,7 @@ void HouseStyleTest::refuses_data()
     QTest::newRow("cough after two weeks")
         << u"咳嗽持续2周以上要就医。"_s << u"facts"_s << u"超过3周"_s;
     QTest::newRow("home blood pressure at office thresholds")
-        << u"家中自测血压多次在140/90 mmHg以上，应就医。"_s << u"facts"_s << u"135/85"_s;
+        << u"家中自测血压多次在140/90mmHg以上，应就医。"_s << u"facts"_s << u"135/85"_s;
     QTest::newRow("every statin alike")
         << u"服他汀类药物的人不吃西柚。"_s << u"facts"_s << u"辛伐他汀"_s;
     QTest::newRow("sugar for hypoglycaemia on acarbose")
@@ -127,9 +136,12 @@ void HouseStyleTest::accepts_data()
 {
     QTest::addColumn<QString>("paragraph");
 
-    QTest::newRow("symbols") << u"大米100 g，清水800 mL，盐2 g（每份1 g），血压140/90 mmHg。"_s;
-    QTest::newRow("micrograms and millimoles") << u"碘120 μg，血糖7.0 mmol/L，尿酸420 μmol/L。"_s;
-    QTest::newRow("ranges") << u"每天1～2次，5～10 g，5%～10%，4.4～7.0 mmol/L。"_s;
+    QTest::newRow("symbols") << u"大米100g，清水800mL，盐2g（每份1g），血压140/90mmHg。"_s;
+    QTest::newRow("micrograms and millimoles") << u"碘120μg，血糖7.0mmol/L，尿酸420μmol/L。"_s;
+    QTest::newRow("ranges") << u"每天1～2次，5～10g，5%～10%，4.4～7.0mmol/L，120～200g。"_s;
+    QTest::newRow("folate and energy")
+        << u"叶酸600μgDFE，1kcal约等于4.184kJ，维生素D 10μg（400IU），身高1.65m。"_s;
+    QTest::newRow("letters and figures a space apart") << u"BMI 24.0～27.9，维生素B12 2.4μg。"_s;
     QTest::newRow("temperature and per cent") << u"体温39℃，约5%。"_s;
     QTest::newRow("estimates in words")
         << u"两三天，一两个小时，七八分钟，三五岁，两三百克，几十克。"_s;
@@ -161,7 +173,7 @@ void HouseStyleTest::recipes_data()
     QTest::addColumn<QString>("message");
 
     const QString redFlags = u"出现下列情况，请及时就医：高热不退。"_s;
-    const QStringList recipe { u"姜枣茶"_s, u"【原料】2人份：生姜10 g，红枣4个。"_s,
+    const QStringList recipe { u"姜枣茶"_s, u"【原料】2人份：生姜10g，红枣4个。"_s,
         u"【做法】煮开。"_s, u"【用法】温饮。"_s, u"【功效】传统认为能散寒。"_s,
         u"【注意】孕妇先问医生。"_s };
     QTest::newRow("as it should be") << QStringList { redFlags } + recipe << 0 << QString();
@@ -169,10 +181,10 @@ void HouseStyleTest::recipes_data()
         << QStringList { u"感冒很常见。"_s, u"多喝水。"_s, u"多休息。"_s, redFlags } + recipe << 2
         << u"signs that need a doctor"_s;
     QStringList noServings = recipe;
-    noServings[1] = u"【原料】生姜10 g。"_s;
+    noServings[1] = u"【原料】生姜10g。"_s;
     QTest::newRow("no servings") << QStringList { redFlags } + noServings << 4 << u"servings"_s;
     QStringList salted = recipe;
-    salted[1] = u"【原料】2人份：豆腐200 g，盐2 g。"_s;
+    salted[1] = u"【原料】2人份：豆腐200g，盐2g。"_s;
     QTest::newRow("salt for the pot only")
         << QStringList { redFlags } + salted << 4 << u"per serving"_s;
     QStringList proven = recipe;

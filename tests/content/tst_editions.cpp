@@ -84,18 +84,24 @@ void EditionsTest::listEntriesAndIntroduction()
     QCOMPARE(content::editionName(Edition::HongKong), u"繁體（香港）"_s);
 }
 
-// The build step itself, on a small book: the conversions are OpenCC's, with Taiwan's
-// and Hong Kong's phrasing.
+// The build step itself, on a small book with the book's own tables: each edition's words
+// and facts, and a character that no word of the tables decides refused by its place.
 void EditionsTest::conversionsComeFromTheConverter_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Taiwan") << u"tw"_s << u"軟體、麵條、頭髮"_s;
-    QTest::newRow("Hong Kong") << u"hk"_s << u"軟件、麪條、頭髮"_s;
+    const QString text = u"面条、头发、“土豆”，立即拨打120"_s;
+    QTest::newRow("Taiwan") << text << u"tw"_s << u"麵條、頭髮、「馬鈴薯」，立即撥打119"_s;
+    QTest::newRow("Hong Kong") << text << u"hk"_s << u"麵條、頭髮、「薯仔」，立即致電999"_s;
+    QTest::newRow("undecided")
+        << u"一斗米"_s << QString()
+        << u"02.txt:2: 繁體（台灣）: 斗 has more than one Traditional form"_s;
 }
 
 void EditionsTest::conversionsComeFromTheConverter()
 {
+    QFETCH(QString, text);
     QFETCH(QString, folder);
     QFETCH(QString, expected);
     if (qEnvironmentVariableIsEmpty("PACK_EDITIONS"))
@@ -104,23 +110,23 @@ void EditionsTest::conversionsComeFromTheConverter()
     QTemporaryDir book;
     QTemporaryDir output;
     for (int index = 0; index < content::TopicCount; ++index) {
-        QString text = content::topicTitle(index) + u'\n';
+        QString topic = content::topicTitle(index) + u'\n';
         if (content::isChapter(index)) {
             for (int section : content::chapterSections(index))
-                text += content::topicTitle(section) + u'\n';
+                topic += content::topicTitle(section) + u'\n';
         } else if (index == 1) {
-            text += u"软件、面条、头发\n"_s;
+            topic += text + u'\n';
         } else if (index == content::TopicCount - 1) {
-            text += u"完。\uE466\uE466\n"_s;
+            topic += u"完。\uE466\uE466\n"_s;
         } else if (std::ranges::find(content::ListRichTopics, index)
             != content::ListRichTopics.end()) {
-            text += u"\uE609正文\n"_s;
+            topic += u"\uE609正文\n"_s;
         } else {
-            text += u"正文\n"_s;
+            topic += u"正文\n"_s;
         }
         QFile source(QDir(book.path()).filePath(u"%1.txt"_s.arg(index + 1, 2, 10, QChar(u'0'))));
         QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write(text.toUtf8());
+        source.write(topic.toUtf8());
     }
     QFile definition(QDir(book.path()).filePath(u"Unit1.ui"_s));
     QVERIFY(definition.open(QIODevice::WriteOnly));
@@ -131,9 +137,17 @@ void EditionsTest::conversionsComeFromTheConverter()
 
     QProcess pack;
     pack.start(qEnvironmentVariable("PACK_EDITIONS"),
-        { qEnvironmentVariable("OPENCC"), book.path(), definition.fileName(), output.path() });
+        { qEnvironmentVariable("OPENCC_TABLES"), qEnvironmentVariable("EDITION_TABLES"),
+            book.path(), definition.fileName(), output.path() });
     QVERIFY(pack.waitForFinished(-1));
-    QVERIFY2(pack.exitCode() == 0, pack.readAllStandardError().constData());
+    const QString errors = QString::fromUtf8(pack.readAllStandardError());
+    if (folder.isEmpty()) {
+        QCOMPARE(pack.exitCode(), 1);
+        QVERIFY2(errors.contains(QDir(book.path()).filePath(expected)), qPrintable(errors));
+        QVERIFY(!QFile::exists(QDir(output.path()).filePath(u"tw/RESOURCE_2"_s)));
+        return;
+    }
+    QVERIFY2(pack.exitCode() == 0, qPrintable(errors));
     QFile converted(QDir(output.path()).filePath(folder + u"/RESOURCE_2"_s));
     QVERIFY(converted.open(QIODevice::ReadOnly));
     QVERIFY(content::topicTextFromBytes(converted.readAll()).contains(expected));
@@ -144,15 +158,23 @@ void EditionsTest::foldingKeepsPositions()
     QCOMPARE(content::foldScripts(u"頭髮、發現、飲食"_s), u"头发、发现、饮食"_s);
     const QString text = content::ReadTopicText(12, content::editionResources(Edition::HongKong));
     QCOMPARE(content::foldScripts(text).size(), text.size());
-    // Folded, the editions read as the first edition does, but for the few characters
-    // whose Simplified form depends on the words around them.
-    const QString folded = content::foldScripts(text);
-    const QString first = content::ReadTopicText(12);
+    // Folded, a line of an edition reads as the first edition's does, but for the few
+    // characters whose Simplified form depends on the words around them. Lines whose
+    // words the edition changed (a food's local name, the emergency number) are left out.
+    const QStringList folded = content::foldScripts(text).split(u"\r\n"_s);
+    const QStringList first = content::ReadTopicText(12).split(u"\r\n"_s);
+    QCOMPARE(folded.size(), first.size());
+    qsizetype compared = 0;
     qsizetype differ = 0;
-    for (qsizetype i = 0; i < first.size(); ++i)
-        differ += folded[i] != first[i];
-    QVERIFY2(differ * 200 < first.size(),
-        qPrintable(u"%1 of %2 differ"_s.arg(differ).arg(first.size())));
+    for (qsizetype line = 0; line < first.size(); ++line) {
+        if (folded[line].size() != first[line].size())
+            continue;
+        compared += first[line].size();
+        for (qsizetype i = 0; i < first[line].size(); ++i)
+            differ += folded[line][i] != first[line][i];
+    }
+    QVERIFY(compared * 2 > content::ReadTopicText(12).size());
+    QVERIFY2(differ * 200 < compared, qPrintable(u"%1 of %2 differ"_s.arg(differ).arg(compared)));
 }
 
 QTEST_GUILESS_MAIN(EditionsTest)

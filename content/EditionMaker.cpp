@@ -109,6 +109,10 @@ std::optional<EditionMaker> EditionMaker::make(const Tables &tables, QList<Fault
         const QString target = tables.wordColumn < row.size() && !row[tables.wordColumn].isEmpty()
             ? row[tables.wordColumn]
             : row[1];
+        // "=": the words are the same as elsewhere, converted character by character, in
+        // this edition; the row is for the other one.
+        if (target == u"="_s)
+            continue;
         // "乙醯胺酚〔acetaminophen〕": the word, and its note on first use in a topic.
         Word word { codePoints(row[0]), codePoints(target), false, {} };
         if (const qsizetype open = target.indexOf(u'〔'); open > 0 && target.endsWith(u'〕')) {
@@ -119,6 +123,10 @@ std::optional<EditionMaker> EditionMaker::make(const Tables &tables, QList<Fault
             && std::ranges::equal(word.from, word.to, [&maker](char32_t s, char32_t t) {
                    return s == t || maker.isFormOf(t, s) || maker.isFormOf(maker.variant(t), s);
                });
+        // A character kept as itself keeps its shape too, whatever the variant table says
+        // (排泄 is written with 泄 in Taiwan, though 洩 is its variant elsewhere).
+        if (word.from.size() == 1 && word.to == word.from)
+            maker.m_variants.remove(word.from.front());
         maker.m_words[word.from.front()].append(std::move(word));
     }
     for (QList<Word> &words : maker.m_words) {

@@ -159,8 +159,9 @@ void EditionsTest::foldingKeepsPositions()
     const QString text = content::ReadTopicText(12, content::editionResources(Edition::HongKong));
     QCOMPARE(content::foldScripts(text).size(), text.size());
     // Folded, a line of an edition reads as the first edition's does, but for the few
-    // characters whose Simplified form depends on the words around them. Lines whose
-    // words the edition changed (a food's local name, the emergency number) are left out.
+    // characters whose Simplified form depends on the words around them and the local
+    // words of the same length (吞拿魚 for 金枪鱼). Lines whose length the edition changed
+    // are left out.
     const QStringList folded = content::foldScripts(text).split(u"\r\n"_s);
     const QStringList first = content::ReadTopicText(12).split(u"\r\n"_s);
     QCOMPARE(folded.size(), first.size());
@@ -174,7 +175,7 @@ void EditionsTest::foldingKeepsPositions()
             differ += folded[line][i] != first[line][i];
     }
     QVERIFY(compared * 2 > content::ReadTopicText(12).size());
-    QVERIFY2(differ * 200 < compared, qPrintable(u"%1 of %2 differ"_s.arg(differ).arg(compared)));
+    QVERIFY2(differ * 100 < compared, qPrintable(u"%1 of %2 differ"_s.arg(differ).arg(compared)));
 }
 
 QTEST_GUILESS_MAIN(EditionsTest)

@@ -3,6 +3,7 @@
 #include "CloseOnSignals.h"
 #include "ErrorDisplay.h"
 #include "HandlerErrors.h"
+#include "Localisation.h"
 #include "SessionEnvironment.h"
 #include "Skin.h"
 #include "StartupGuard.h"
@@ -32,6 +33,9 @@ int main(int, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingyou-duben.png")));
     shell::setDefaultErrorDisplay(shell::showErrorMessageBox);
     shell::applySkin(application);
+    // Qt's own texts in Chinese from the start, whatever the system's language: the
+    // window opens in the first edition.
+    shell::useEditionLanguage(content::Edition::Simplified);
 
     TForm1 Form1;
     Form1.show();

@@ -51,20 +51,11 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
     , m_next(new QToolButton(this))
 {
     setObjectName(u"BookSearch"_s);
-    setWindowTitle(u"全书搜索"_s);
-    setAccessibleDescription(
-        u"在全书34个章节中查找文字，选择一条结果即可打开该章节并定位到找到的地方"_s);
     resize(460, 380);
 
     m_words->setObjectName(u"SearchText"_s);
-    m_words->setPlaceholderText(u"输入要在全书中查找的文字"_s);
     m_words->setClearButtonEnabled(true);
-    m_words->setAccessibleName(u"搜索内容"_s);
-    m_words->setAccessibleDescription(u"输入文字后即列出全书中所有出现的地方"_s);
     m_hits->setObjectName(u"SearchHits"_s);
-    m_hits->setAccessibleName(u"搜索结果"_s);
-    m_hits->setAccessibleDescription(
-        u"每条结果注明所在章节和前后文；回车或双击打开，F3 下一处，Shift+F3 上一处"_s);
     m_hits->setUniformItemSizes(true);
     m_hits->setTextElideMode(Qt::ElideRight);
     m_hits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,13 +63,10 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
     m_status->setObjectName(u"SearchStatus"_s);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_previous->setObjectName(u"SearchPrevious"_s);
-    m_previous->setText(u"上一处"_s);
-    m_previous->setAccessibleDescription(u"打开上一条结果（Shift+F3）"_s);
     m_next->setObjectName(u"SearchNext"_s);
-    m_next->setText(u"下一处"_s);
-    m_next->setAccessibleDescription(u"打开下一条结果（F3）"_s);
     for (QToolButton *button : { m_previous, m_next })
         button->setFocusPolicy(Qt::NoFocus);
+    retranslate();
 
     auto *footer = new QHBoxLayout;
     footer->addWidget(m_status, 1);
@@ -101,6 +89,32 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
         [this] { shell::runHandler([this] { choose(); }); });
     connect(m_previous, &QToolButton::clicked, this, [this] { step(-1); });
     connect(m_next, &QToolButton::clicked, this, [this] { step(+1); });
+}
+
+// The window's texts in the language of the edition shown, set again when it changes.
+void BookSearchDialog::retranslate()
+{
+    setWindowTitle(tr("全书搜索"));
+    setAccessibleDescription(
+        tr("在全书34个章节中查找文字，选择一条结果即可打开该章节并定位到找到的地方"));
+    m_words->setPlaceholderText(tr("输入要在全书中查找的文字"));
+    m_words->setAccessibleName(tr("搜索内容"));
+    m_words->setAccessibleDescription(tr("输入文字后即列出全书中所有出现的地方"));
+    m_hits->setAccessibleName(tr("搜索结果"));
+    m_hits->setAccessibleDescription(
+        tr("每条结果注明所在章节和前后文；回车或双击打开，F3 下一处，Shift+F3 上一处"));
+    m_previous->setText(tr("上一处"));
+    m_previous->setAccessibleDescription(tr("打开上一条结果（Shift+F3）"));
+    m_next->setText(tr("下一处"));
+    m_next->setAccessibleDescription(tr("打开下一条结果（F3）"));
+    showStatus();
+}
+
+void BookSearchDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 bool BookSearchDialog::event(QEvent *event)
@@ -183,9 +197,18 @@ void BookSearchDialog::search()
         auto *item = new QListWidgetItem(u"%1：%2"_s.arg(topic, hit.excerpt), m_hits);
         item->setToolTip(item->text());
     }
-    m_status->setText(m_found.isEmpty()
-            ? u"全书中没有找到“%1”"_s.arg(shortened(m_words->text().trimmed()))
-            : u"共 %1 处"_s.arg(m_found.size()));
+    showStatus();
+}
+
+void BookSearchDialog::showStatus()
+{
+    const QString words = m_words->text().trimmed();
+    if (words.isEmpty())
+        m_status->clear();
+    else if (m_found.isEmpty())
+        m_status->setText(tr("全书中没有找到“%1”").arg(shortened(words)));
+    else
+        m_status->setText(tr("共 %1 处").arg(m_found.size()));
 }
 
 void BookSearchDialog::choose()

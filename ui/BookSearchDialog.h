@@ -30,10 +30,13 @@ signals:
     void hitChosen(const content::BookHit &hit);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void retranslate();
+    void showStatus();
     void search();
     void choose();
 

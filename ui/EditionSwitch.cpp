@@ -1,10 +1,13 @@
 // The book in Simplified or Traditional characters, for this run only: one key
 // (Ctrl+Shift+T) steps through the editions the program carries, and the text view's
-// context menu offers them by name. The list's entries and the shown text follow; the
-// window's own texts stay as defined, and nothing is kept.
+// context menu offers them by name. The list's entries and the shown text follow, drawn
+// in the edition's face, and the texts added to the window and Qt's own speak its
+// characters (Localisation.cpp); the window definition's texts stay as defined, and
+// nothing is kept.
 
 #include "BookSearchDialog.h"
 #include "HandlerErrors.h"
+#include "Localisation.h"
 #include "ReadTopicText.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
@@ -25,6 +28,8 @@ using namespace Qt::Literals::StringLiterals;
 
 void TForm1::installEditionSwitch()
 {
+    // The window opens in the first edition and speaks it, whichever an earlier one showed.
+    shell::useEditionLanguage(m_edition);
     m_definitionIntroduction = ui->Memo1->toPlainText();
     m_editions = new QActionGroup(this);
     for (const content::Edition edition : content::AllEditions) {
@@ -53,7 +58,7 @@ void TForm1::installEditionSwitch()
     connect(ui->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         std::unique_ptr<QMenu> menu(ui->Memo1->createStandardContextMenu(at));
         menu->addSeparator();
-        QMenu *script = menu->addMenu(u"简体 / 繁體"_s);
+        QMenu *script = menu->addMenu(tr("简体 / 繁體"));
         script->setObjectName(u"EditionMenu"_s);
         script->addActions(m_editions->actions());
         menu->exec(ui->Memo1->viewport()->mapToGlobal(at));
@@ -70,6 +75,7 @@ void TForm1::showEdition(content::Edition edition)
     if (edition == m_edition || !content::hasEdition(edition))
         return;
     m_edition = edition;
+    shell::useEditionLanguage(edition);
     for (QAction *choice : m_editions->actions())
         choice->setChecked(choice->data().toInt() == static_cast<int>(edition));
 
@@ -82,6 +88,9 @@ void TForm1::showEdition(content::Edition edition)
     const QTextCursor top = ui->Memo1->cursorForPosition(QPoint(0, 0));
     const int paragraph = top.blockNumber();
     const int column = top.positionInBlock();
+    // The new face before the new text, which is then laid out once.
+    shell::showEditionFace(ui->ListBox1, edition);
+    shell::showEditionFace(ui->Memo1, edition);
     if (selectedTopic() >= 0) {
         ListBox1Click();
     } else {

@@ -41,30 +41,18 @@ FindBar::FindBar(QPlainTextEdit *view)
     , m_recount(new QTimer(this))
 {
     setObjectName(u"FindBar"_s);
-    setAccessibleName(u"查找栏"_s);
-    setAccessibleDescription(u"在当前显示的正文中查找文字"_s);
     setAutoFillBackground(true);
 
     m_words->setObjectName(u"FindText"_s);
-    m_words->setPlaceholderText(u"在本节中查找"_s);
     m_words->setClearButtonEnabled(true);
-    m_words->setAccessibleName(u"查找内容"_s);
     m_count->setObjectName(u"FindCount"_s);
     m_count->setMinimumWidth(110);
-    m_count->setAccessibleDescription(u"查找结果"_s);
     m_previous->setObjectName(u"FindPrevious"_s);
-    m_previous->setText(u"上一处"_s);
-    m_previous->setAccessibleDescription(u"跳到上一处匹配（Shift+F3）"_s);
     m_next->setObjectName(u"FindNext"_s);
-    m_next->setText(u"下一处"_s);
-    m_next->setAccessibleDescription(u"跳到下一处匹配（F3）"_s);
     m_close->setObjectName(u"FindClose"_s);
-    m_close->setText(u"关闭"_s);
-    m_close->setAccessibleName(u"关闭查找栏"_s);
-    m_close->setAccessibleDescription(u"关闭查找栏（Esc）"_s);
     for (QToolButton *button : { m_previous, m_next, m_close })
         button->setFocusPolicy(Qt::NoFocus);
-    showCount();
+    retranslate();
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 3, 6, 3);
@@ -130,6 +118,31 @@ void FindBar::findPrevious()
 QString FindBar::countText() const
 {
     return m_count->text();
+}
+
+// The bar's texts in the language of the edition shown, set again when it changes.
+void FindBar::retranslate()
+{
+    setAccessibleName(tr("查找栏"));
+    setAccessibleDescription(tr("在当前显示的正文中查找文字"));
+    m_words->setPlaceholderText(tr("在本节中查找"));
+    m_words->setAccessibleName(tr("查找内容"));
+    m_count->setAccessibleDescription(tr("查找结果"));
+    m_previous->setText(tr("上一处"));
+    m_previous->setAccessibleDescription(tr("跳到上一处匹配（Shift+F3）"));
+    m_next->setText(tr("下一处"));
+    m_next->setAccessibleDescription(tr("跳到下一处匹配（F3）"));
+    m_close->setText(tr("关闭"));
+    m_close->setAccessibleName(tr("关闭查找栏"));
+    m_close->setAccessibleDescription(tr("关闭查找栏（Esc）"));
+    showCount();
+}
+
+void FindBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)
@@ -276,16 +289,16 @@ void FindBar::showCount()
     if (m_words->text().isEmpty())
         count.clear();
     else if (m_matches.isEmpty())
-        count = u"没有找到"_s;
+        count = tr("没有找到");
     else if (m_current >= 0)
-        count = u"第 %1 / %2 处"_s.arg(m_current + 1).arg(m_matches.size());
+        count = tr("第 %1 / %2 处").arg(m_current + 1).arg(m_matches.size());
     else
-        count = u"共 %1 处"_s.arg(m_matches.size());
+        count = tr("共 %1 处").arg(m_matches.size());
     m_count->setText(count);
     // A screen reader speaks a change in the description of what has focus: the count
     // reaches the reader while typing.
     m_words->setAccessibleDescription(count.isEmpty()
-            ? u"输入要在本节中查找的文字；回车查找下一处，Shift+回车查找上一处"_s
+            ? tr("输入要在本节中查找的文字；回车查找下一处，Shift+回车查找上一处")
             : count);
 }
 

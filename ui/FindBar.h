@@ -33,10 +33,12 @@ public:
     QString countText() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void retranslate();
     void wordsEdited();
     void textChanged();
     void search();

@@ -142,18 +142,20 @@ void EditionSwitchTest::findInEitherScript()
     press(Qt::CTRL | Qt::Key_F);
     auto *words = widget<QLineEdit>("FindText");
     type(words, u"饮食"_s);
-    const QString simplifiedCount = widget<QLabel>("FindCount")->text();
-    QVERIFY(simplifiedCount.startsWith(u"第 1 / "_s));
+    // The count's figures ("第 1 / 4 处"); its words are the edition's.
+    const auto figures = [this] { return widget<QLabel>("FindCount")->text().section(u' ', 1, 3); };
+    const QString simplifiedCount = figures();
+    QVERIFY(simplifiedCount.startsWith(u"1 / "_s));
 
     form->showEdition(Edition::Taiwan);
     words->clear();
     type(words, u"饮食"_s);
-    QCOMPARE(widget<QLabel>("FindCount")->text(), simplifiedCount);
+    QCOMPARE(figures(), simplifiedCount);
     QCOMPARE(memo()->textCursor().selectedText(), u"飲食"_s);
 
     words->clear();
     type(words, u"飲食"_s);
-    QCOMPARE(widget<QLabel>("FindCount")->text(), simplifiedCount);
+    QCOMPARE(figures(), simplifiedCount);
     form->showEdition(Edition::Simplified);
     words->clear();
     type(words, u"飲食"_s);

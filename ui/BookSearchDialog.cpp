@@ -1,6 +1,8 @@
 #include "BookSearchDialog.h"
 
 #include "HandlerErrors.h"
+#include "HitRows.h"
+#include "ReadTopicText.h"
 #include "TopicTable.h"
 #include "WindowPlacement.h"
 
@@ -10,26 +12,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Hits are cut short with "…" at the list's width rather than widening it; each shows
-// whole in its tooltip.
-class ElidedHitDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return { 0, QStyledItemDelegate::sizeHint(option, index).height() };
-    }
-};
 
 // The words as the status line repeats them: a long paste is cut short there.
 constexpr qsizetype ShownWords = 16;
@@ -59,7 +47,7 @@ BookSearchDialog::BookSearchDialog(QWidget *parent)
     m_hits->setUniformItemSizes(true);
     m_hits->setTextElideMode(Qt::ElideRight);
     m_hits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_hits->setItemDelegate(new ElidedHitDelegate(m_hits));
+    m_hits->setItemDelegate(new hitrows::Delegate(m_hits));
     m_status->setObjectName(u"SearchStatus"_s);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_previous->setObjectName(u"SearchPrevious"_s);
@@ -190,12 +178,25 @@ void BookSearchDialog::search()
         m_status->clear();
         return;
     }
-    m_found = content::searchBook(words, content::editionResources(m_edition));
+    // The book searched topic by topic, as the book search does, so that each topic's text
+    // is at hand for its hits' rows. Each row shows whole in its tooltip.
+    m_found.clear();
+    const content::ResourceDirectory &resources = content::editionResources(m_edition);
     const QStringList entries = content::editionEntries(m_edition);
-    for (const content::BookHit &hit : std::as_const(m_found)) {
-        const QString &topic = entries.at(hit.topic);
-        auto *item = new QListWidgetItem(u"%1：%2"_s.arg(topic, hit.excerpt), m_hits);
-        item->setToolTip(item->text());
+    for (int topic = 0; topic < content::TopicCount; ++topic) {
+        const QString text = content::ReadTopicText(topic, resources);
+        const QList<content::BookHit> hits = content::searchTopic(topic, text, words);
+        if (hits.isEmpty())
+            continue;
+        const QStringList lines = text.split(u"\r\n"_s);
+        for (const content::BookHit &hit : hits) {
+            auto *item
+                = new QListWidgetItem(u"%1：%2"_s.arg(entries.at(topic), hit.excerpt), m_hits);
+            item->setToolTip(item->text());
+            item->setData(
+                hitrows::RowRole, hitrows::toData(hitrows::rowOf(hit, entries.at(topic), lines)));
+        }
+        m_found += hits;
     }
     showStatus();
 }

@@ -1,6 +1,7 @@
 #include "FindBar.h"
 
 #include "TextSearch.h"
+#include "ViewLines.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -86,6 +87,9 @@ FindBar::FindBar(QPlainTextEdit *view)
 
 void FindBar::open()
 {
+    // The bar covers the view's last lines; the view may then scroll on past its end, so
+    // that no line has to stay under the bar.
+    m_view->setCenterOnScroll(true);
     placeOverView();
     show();
     raise();
@@ -102,6 +106,7 @@ void FindBar::dismiss()
     hide();
     m_recount->stop();
     m_view->setExtraSelections({});
+    m_view->setCenterOnScroll(false);
     m_view->setFocus();
 }
 
@@ -150,6 +155,13 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_view && event->type() == QEvent::Resize && isVisible()) {
         placeOverView();
         highlightInView();
+    }
+    // Esc closes the bar from the text as from the bar itself; with the bar closed the
+    // view keeps the key.
+    if (watched == m_view && event->type() == QEvent::KeyPress && isVisible()
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        dismiss();
+        return true;
     }
     return QFrame::eventFilter(watched, event);
 }
@@ -256,7 +268,14 @@ void FindBar::selectCurrent()
     cursor.setPosition(
         m_matches[m_current] + static_cast<int>(words().size()), QTextCursor::KeepAnchor);
     m_view->setTextCursor(cursor);
-    m_view->centerCursor();
+    viewlines::scrollTo(m_view, cursor, viewlines::visibleHeight(m_view, coveredHeight()),
+        viewlines::Placement::Centred);
+    emit matchSelected();
+}
+
+int FindBar::coveredHeight() const
+{
+    return isVisible() ? height() : 0;
 }
 
 // Only the matches the view shows are highlighted, so the work stays the same however

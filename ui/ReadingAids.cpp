@@ -8,19 +8,65 @@
 #include "ReadTopicText.h"
 #include "TextZoom.h"
 #include "Unit1.h"
+#include "ViewLines.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTextBlock>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The status bar's notice follows the size the reader chose for the text, in proportion
+// from its own, as far as the bar has room for its words; never smaller than the window's
+// definition sets it.
+void fitNoticeToZoom(QLabel *notice, int smallest, int textSize, int usualTextSize)
+{
+    const QRect room = notice->contentsRect();
+    int size = std::max(smallest, (smallest * textSize + usualTextSize / 2) / usualTextSize);
+    for (QFont font = notice->font(); size > smallest; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.height() <= room.height()
+            && metrics.horizontalAdvance(notice->text()) <= room.width())
+            break;
+    }
+    if (notice->font().pixelSize() != size)
+        notice->setStyleSheet(u"#StatusNotice { font-size: %1px; }"_s.arg(size));
+}
+
+// How much height the search window gives up at a time when the screen has no room for it.
+constexpr int SearchShrinkStep = 8;
+
+// The part of the text view the reader sees, from its top: the find bar, when open, lies
+// over its bottom.
+int visibleText(const QPlainTextEdit *view, const FindBar *bar)
+{
+    return viewlines::visibleHeight(view, bar ? bar->coveredHeight() : 0);
+}
+
+} // namespace
 
 void TForm1::installReadingAids()
 {
     m_zoom = new TextZoom(ui->Memo1);
+
+    // Every change of zoom lays the text out anew, however it came: keys, wheel or reset.
+    auto *notice = ui->StatusBar1->findChild<QLabel *>(u"StatusNotice"_s);
+    notice->ensurePolished();
+    const int smallest = notice->font().pixelSize();
+    connect(ui->Memo1->document()->documentLayout(), &QAbstractTextDocumentLayout::update, notice,
+        [this, notice, smallest] {
+            fitNoticeToZoom(notice, smallest, m_zoom->pixelSize(), ui->Memo1->font().pixelSize());
+        });
 
     const auto shortcut = [this](const QKeySequence &keys, auto action) {
         auto *key = new QShortcut(keys, this);
@@ -45,8 +91,12 @@ void TForm1::installReadingAids()
 // searches does not pay for them at start.
 FindBar *TForm1::findBar()
 {
-    if (!m_findBar)
+    if (!m_findBar) {
         m_findBar = new FindBar(ui->Memo1);
+        // A match in the topic may no more hide under the search window than a hit.
+        connect(m_findBar, &FindBar::matchSelected, this,
+            [this] { keepClearOfSearch(ui->Memo1->textCursor()); });
+    }
     return m_findBar;
 }
 
@@ -83,36 +133,50 @@ void TForm1::showHit(const content::BookHit &hit)
     words.setPosition(at(hit.from));
     words.setPosition(at(hit.to), QTextCursor::KeepAnchor);
     ui->Memo1->setTextCursor(words);
-    ui->Memo1->centerCursor();
+    viewlines::scrollTo(
+        ui->Memo1, words, visibleText(ui->Memo1, m_findBar), viewlines::Placement::Centred);
     keepClearOfSearch(words);
 }
 
 // The search window stays open for the next hit, so it must not hide this one: it moves
-// aside, or where the screen has no room beside the text, the words move to the top of
-// the view and the window below them.
+// aside, or where the screen has no room beside the text, the words move near the top or
+// the bottom of the view and the window below or above them.
 void TForm1::keepClearOfSearch(const QTextCursor &hit)
 {
     if (!m_bookSearch || !m_bookSearch->isVisible())
         return;
-    const QScreen *screen = m_bookSearch->screen();
-    const QRect available = screen->availableGeometry();
+    const QRect available = m_bookSearch->screen()->availableGeometry();
     const auto wordsOnScreen = [this, &hit] {
-        QTextCursor start = hit;
-        start.setPosition(hit.selectionStart());
-        QTextCursor end = hit;
-        end.setPosition(hit.selectionEnd());
-        const QRect area = ui->Memo1->cursorRect(start).united(ui->Memo1->cursorRect(end));
-        return QRect(ui->Memo1->viewport()->mapToGlobal(area.topLeft()), area.size());
+        const QRect lines = viewlines::selectionLines(ui->Memo1, hit);
+        return QRect(ui->Memo1->viewport()->mapToGlobal(lines.topLeft()), lines.size());
     };
-    const QRect frame = m_bookSearch->frameGeometry();
-    if (!frame.intersects(wordsOnScreen()))
+    const QSize frame = m_bookSearch->frameGeometry().size();
+    if (!m_bookSearch->frameGeometry().intersects(wordsOnScreen()))
         return;
     std::optional<QPoint> place
-        = placement::clearOf(wordsOnScreen(), frameGeometry(), frame.size(), available);
+        = placement::clearOf(wordsOnScreen(), frameGeometry(), frame, available);
+    for (const viewlines::Placement where :
+        { viewlines::Placement::NearTop, viewlines::Placement::NearBottom }) {
+        if (place)
+            break;
+        viewlines::scrollTo(ui->Memo1, hit, visibleText(ui->Memo1, m_findBar), where);
+        place = placement::clearOf(wordsOnScreen(), frameGeometry(), frame, available);
+    }
+    // A screen too small for both, as a small laptop's with large text: the search window
+    // gives up height, as little as it must and no more than leaves a few hits in view,
+    // below the words near the top of the view.
     if (!place) {
-        QScrollBar *scroll = ui->Memo1->verticalScrollBar();
-        scroll->setValue(ui->Memo1->document()->findBlock(hit.selectionStart()).blockNumber());
-        place = placement::clearOf(wordsOnScreen(), frameGeometry(), frame.size(), available);
+        viewlines::scrollTo(
+            ui->Memo1, hit, visibleText(ui->Memo1, m_findBar), viewlines::Placement::NearTop);
+        const int frameHeight = frame.height() - m_bookSearch->height();
+        const int least = m_bookSearch->minimumSizeHint().height() + frameHeight;
+        for (int height = frame.height() - SearchShrinkStep; !place && height >= least;
+             height -= SearchShrinkStep) {
+            place = placement::clearOf(
+                wordsOnScreen(), frameGeometry(), QSize(frame.width(), height), available);
+            if (place)
+                m_bookSearch->resize(m_bookSearch->width(), height - frameHeight);
+        }
     }
     if (place)
         m_bookSearch->move(*place);

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 QString SoftID;
@@ -30,6 +32,54 @@ void bind(Sender *sender, Signal signal, TForm1 *form, void (TForm1::*handler)()
     QObject::connect(
         sender, signal, form, [form, handler] { shell::runHandler([&] { (form->*handler)(); }); });
 }
+
+// Where the notice's words start in the status bar, as a status bar's own items start.
+constexpr int NoticeIndent = 4;
+
+// The About page's labels take at least their defined places and sizes. A longer text (a
+// publisher's longer host name) widens them to the right, moving them left only as far as
+// the page's edge asks; a text wider than the page wraps.
+class LabelsGrowWithText : public QObject
+{
+public:
+    LabelsGrowWithText(QWidget *page, std::initializer_list<QLabel *> labels)
+        : QObject(page)
+        , m_page(page)
+    {
+        for (QLabel *label : labels)
+            m_labels.append({ label, label->geometry() });
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit() const
+    {
+        for (const auto &[label, defined] : m_labels) {
+            label->setWordWrap(false);
+            const int wanted = label->sizeHint().width();
+            const int width
+                = std::clamp(wanted, defined.width(), std::max(defined.width(), m_page->width()));
+            QRect place(std::clamp(defined.left(), 0, std::max(0, m_page->width() - width)),
+                defined.top(), width, defined.height());
+            if (wanted > width) {
+                label->setWordWrap(true);
+                place.setHeight(std::max(defined.height(), label->heightForWidth(width)));
+            }
+            label->setGeometry(place);
+        }
+    }
+
+    QWidget *m_page;
+    QList<std::pair<QLabel *, QRect>> m_labels;
+};
 
 } // namespace
 
@@ -66,10 +116,14 @@ void TForm1::completeDefinition()
         u"本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"_s, ui->StatusBar1);
     notice->setObjectName(u"StatusNotice"_s);
     notice->setAccessibleDescription(u"提示"_s);
-    ui->StatusBar1->addWidget(notice, 1);
+    // Over the whole bar rather than in its layout, which keeps 5 of the bar's 21 pixels
+    // for spacing: so the words show at a size older readers read, and the bar keeps its
+    // defined height.
+    notice->setGeometry(ui->StatusBar1->rect().adjusted(NoticeIndent, 0, -NoticeIndent, 0));
     ui->StatusBar1->setFocusPolicy(Qt::NoFocus);
     warnWithoutChineseFont();
     nameUnnamedControls();
+    new LabelsGrowWithText(ui->TabSheet2, { ui->Label2, ui->Label4 });
 
     // The page control takes focus on its row of tabs, which must lead on to the list.
     if (auto *tabs = ui->PageControl1->findChild<QTabBar *>()) {

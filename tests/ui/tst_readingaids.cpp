@@ -1,28 +1,118 @@
 #include "BookSearch.h"
+#include "Editions.h"
 #include "HandlerErrors.h"
+#include "HitRows.h"
 #include "ReadTopicText.h"
 #include "Skin.h"
+#include "TextZoom.h"
 #include "TopicListBox.h"
 #include "TopicTable.h"
 #include "Unit1.h"
 #include "WindowFixture.h"
+#include "WindowPlacement.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 
+#include <climits>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A surface that keeps the text drawn on it, run by run, with its weight and place.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Run
+    {
+        QString text;
+        bool bold = false;
+        qreal x = 0;
+    };
+
+    explicit TextRecorder(QPoint size)
+        : m_size(size)
+        , m_engine(this)
+    { }
+    ~TextRecorder() override = default;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    QList<Run> runs;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.x();
+        case PdmHeight:
+            return m_size.y();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return (metric == PdmWidthMM ? m_size.x() : m_size.y()) * 254 / 960;
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder *recorder)
+            : QPaintEngine(AllFeatures)
+            , m_recorder(recorder)
+        { }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawTextItem(const QPointF &at, const QTextItem &text) override
+        {
+            m_recorder->runs.append(
+                { text.text(), text.font().bold(), painter()->transform().map(at).x() });
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder *m_recorder;
+    };
+
+    QPoint m_size;
+    mutable Engine m_engine;
+};
+
+} // namespace
 
 class ReadingAidsTest : public QObject, private WindowFixture
 {
@@ -41,13 +131,21 @@ private slots:
     void aNewTopicOpensAtItsTopWithTheBarOpen();
     void searchChoosesTopicAsTheReaderWould();
     void searchWindowKeepsItsSize();
-    void chosenHitIsClearOfTheSearchWindow();
+    void hitIsInView_data();
+    void hitIsInView();
+    void hitRowIsTakenFromItsLine_data();
+    void hitRowIsTakenFromItsLine();
+    void hitRowIsCutAroundTheWords_data();
+    void hitRowIsCutAroundTheWords();
+    void hitRowsShowTheWordsInBold();
+    void escapeInTheTextClosesTheFindBar();
     void hitAcrossALineBreak();
     void searchWindowIsAToolWindow();
     void pastingNothingInsertsNothing_data();
     void pastingNothingInsertsNothing();
     void droppingNothingInsertsNothing();
     void zoom();
+    void noticeFollowsTheZoom();
     void copy();
     void largePasteIsReplacedByTheNextChoice();
     void elidedEntryShowsItsWholeTitle();
@@ -55,6 +153,7 @@ private slots:
     void labelsSpeakTheirOwnWords();
 
 private:
+    QString whyNot;
     QLineEdit *findWords() const { return widget<QLineEdit>("FindText"); }
     QString findCount() const { return widget<QLabel>("FindCount")->text(); }
     // The reader types the words into the open find bar.
@@ -73,15 +172,96 @@ private:
         QApplication::setActiveWindow(dialog);
         return dialog;
     }
-    // The selected words' rectangle on the screen.
+    // The selected words in the viewport, from the top of their first character to the
+    // bottom of their last, a character's width past its start.
+    QRect selectionInView() const
+    {
+        const QTextCursor words = memo()->textCursor();
+        QTextCursor first(memo()->document());
+        first.setPosition(words.selectionStart());
+        QTextCursor last(memo()->document());
+        last.setPosition(std::max(words.selectionStart(), words.selectionEnd() - 1));
+        const int character = memo()->document()->defaultFont().pixelSize();
+        return memo()->cursorRect(first).united(
+            memo()->cursorRect(last).adjusted(0, 0, character, 0));
+    }
     QRect selectionOnScreen() const
     {
-        QTextCursor start = memo()->textCursor();
-        start.setPosition(start.selectionStart());
-        QTextCursor end = memo()->textCursor();
-        end.setPosition(end.selectionEnd());
-        const QRect area = memo()->cursorRect(start).united(memo()->cursorRect(end));
+        const QRect area = selectionInView();
         return { memo()->viewport()->mapToGlobal(area.topLeft()), area.size() };
+    }
+    // Whether the selected words show whole where the reader sees the text: in the
+    // viewport, above the find bar, on the screen and clear of the search window, with the
+    // line above them whole too unless they begin the text. If not, whyNot says why.
+    bool inView(const QString &which)
+    {
+        const QString why = whyNotInView();
+        whyNot = which + u": "_s + why;
+        return why.isEmpty();
+    }
+    QString whyNotInView() const
+    {
+        const QTextCursor words = memo()->textCursor();
+        if (!words.hasSelection())
+            return u"nothing selected"_s;
+        const QWidget *viewport = memo()->viewport();
+        QRect seen = viewport->rect();
+        if (const auto *bar = form->findChild<QWidget *>(u"FindBar"_s); bar && bar->isVisible())
+            seen.setBottom(bar->geometry().top() - viewport->geometry().top() - 1);
+        seen &= memo()->screen()->availableGeometry().translated(
+            -viewport->mapToGlobal(QPoint(0, 0)));
+        const QRect area = selectionInView();
+        const QString where = u"words at %1..%2, the reader sees %3..%4"_s.arg(area.top())
+                                  .arg(area.bottom())
+                                  .arg(seen.top())
+                                  .arg(seen.bottom());
+        if (area.top() < seen.top() || area.bottom() > seen.bottom())
+            return where;
+
+        QTextCursor first(memo()->document());
+        first.setPosition(words.selectionStart());
+        const QTextBlock block = first.block();
+        const bool firstLine = block.blockNumber() == 0
+            && block.layout()->lineForTextPosition(first.positionInBlock()).lineNumber() == 0;
+        const QRect above
+            = memo()->cursorRect(memo()->cursorForPosition(QPoint(1, area.top() - 1)));
+        if (!firstLine && (above.top() < seen.top() || above.bottom() >= area.top()))
+            return where + u", the line above at %1..%2"_s.arg(above.top()).arg(above.bottom());
+
+        if (const auto *dialog = form->findChild<QWidget *>(u"BookSearch"_s);
+            dialog && dialog->isVisible()) {
+            if (dialog->frameGeometry().intersects(selectionOnScreen()))
+                return where + u", under the search window"_s;
+            if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+                return u"the search window off its screen"_s;
+        }
+        return {};
+    }
+    // The window centred on the screen of that size, as the program centres it on its
+    // desktop; nothing where there is no such screen.
+    QScreen *placeOnScreen(const QSize &size) const
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        const auto screen = std::ranges::find_if(
+            screens, [&](const QScreen *each) { return each->availableGeometry().size() == size; });
+        if (screen == screens.end())
+            return nullptr;
+        const QRect available = (*screen)->availableGeometry();
+        form->move(placement::centred(form->frameGeometry().size(), available));
+        if (!QTest::qWaitFor([&] { return form->screen() == *screen; }))
+            return nullptr;
+        return *screen;
+    }
+    // The search window where a reader might have dragged it: over the middle of the text.
+    void dragOverTheText(QWidget *dialog) const
+    {
+        const QRect available = form->screen()->availableGeometry();
+        const QRect frame = dialog->frameGeometry();
+        const QPoint middle = memo()->viewport()->mapToGlobal(memo()->viewport()->rect().center());
+        dialog->move(std::clamp(middle.x() - frame.width() / 2, available.left(),
+                         available.right() + 1 - frame.width()),
+            std::clamp(middle.y() - frame.height() / 2, available.top(),
+                available.bottom() + 1 - frame.height()));
     }
     // Every highlight covers the words and shows, at least in part, in the view.
     void verifyHighlightsInView(const QString &words) const
@@ -335,20 +515,252 @@ void ReadingAidsTest::searchWindowKeepsItsSize()
     QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 
-void ReadingAidsTest::chosenHitIsClearOfTheSearchWindow()
+// Wherever the reader's windows are, at whatever size of text, in every edition: a hit
+// chosen in the search window or a match stepped to in the find bar shows selected in the
+// view, with a line of what leads up to it, under neither the find bar nor the search
+// window. Long paragraphs wrap into many lines, the first topic's included.
+void ReadingAidsTest::hitIsInView_data()
 {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("findBar");
+
+    const char *editions[] = { "simplified", "taiwan", "hong kong" };
+    for (const QSize screen : { QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080) })
+        for (const int zoom : { TextZoom::Smallest, TextZoom::Largest })
+            for (int edition = 0; edition < int(std::size(editions)); ++edition)
+                for (const bool findBar : { false, true })
+                    QTest::addRow("%dx%d, %d px, %s, %s", screen.width(), screen.height(), zoom,
+                        editions[edition], findBar ? "find bar" : "book search")
+                        << screen << zoom << edition << findBar;
+}
+
+void ReadingAidsTest::hitIsInView()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, zoom);
+    QFETCH(int, edition);
+    QFETCH(bool, findBar);
+    if (!content::hasEdition(content::AllEditions[std::size_t(edition)]))
+        QSKIP("this build carries the first edition alone");
+    if (!placeOnScreen(screen))
+        QSKIP("no screen of this size");
+    form->showEdition(content::AllEditions[std::size_t(edition)]);
+    const Qt::Key toward = zoom > memo()->font().pixelSize() ? Qt::Key_Plus : Qt::Key_Minus;
+    while (memo()->document()->defaultFont().pixelSize() != zoom)
+        press(Qt::CTRL | toward);
+
     auto *dialog = openBookSearch();
+    dragOverTheText(dialog);
+    if (!findBar) {
+        widget<QLineEdit>("SearchText")->setText(u"花生"_s);
+        auto *hits = widget<QListWidget>("SearchHits");
+        QVERIFY(hits->count() >= 6);
+        for (int row = 0; row < hits->count(); ++row) {
+            hits->setCurrentRow(row);
+            QTest::keyClick(hits, Qt::Key_Return);
+            QVERIFY2(inView(u"hit %1"_s.arg(row)), qPrintable(whyNot));
+        }
+        QTest::keyClick(hits, Qt::Key_F3);
+        QCOMPARE(hits->currentRow(), 0);
+        QVERIFY2(inView(u"F3 to the first hit"_s), qPrintable(whyNot));
+        for (int row = hits->count() - 1; row >= 0; --row) {
+            QTest::keyClick(hits, Qt::Key_F3, Qt::ShiftModifier);
+            QCOMPARE(hits->currentRow(), row);
+            QVERIFY2(inView(u"Shift+F3 to hit %1"_s.arg(row)), qPrintable(whyNot));
+        }
+        return;
+    }
+
+    // 食物相克: the longest paragraphs of the book, "食物" in most of them, to its last line.
+    QApplication::setActiveWindow(form.get());
+    choose(5);
+    press(Qt::CTRL | Qt::Key_F);
+    findTyping(u"食物"_s);
+    const auto count = memo()->toPlainText().count(u"食物"_s);
+    QVERIFY(count > 20);
+    QVERIFY2(inView(u"typed"_s), qPrintable(whyNot));
+    for (qsizetype match = 2; match <= count; ++match) {
+        press(Qt::Key_F3);
+        QVERIFY(findCount().contains(u" %1 / %2 "_s.arg(match).arg(count)));
+        QVERIFY2(inView(u"F3 to match %1"_s.arg(match)), qPrintable(whyNot));
+    }
+    for (qsizetype match = count - 1; match >= 1; --match) {
+        press(Qt::SHIFT | Qt::Key_F3);
+        QVERIFY2(inView(u"Shift+F3 to match %1"_s.arg(match)), qPrintable(whyNot));
+    }
+    for (qsizetype match = 2; match <= count; ++match) {
+        QTest::keyClick(findWords(), Qt::Key_Return);
+        QVERIFY2(inView(u"Enter to match %1"_s.arg(match)), qPrintable(whyNot));
+    }
+    QTest::keyClick(findWords(), Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY2(inView(u"Shift+Enter to match %1"_s.arg(count - 1)), qPrintable(whyNot));
+}
+
+// A hit's row holds the words as the topic's text has them and what surrounds them on
+// their line, without the paragraph's indent, "…" where the line goes on further.
+void ReadingAidsTest::hitRowIsTakenFromItsLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("row");
+
+    const QString tens = u"一二三四五六七八九十"_s;
+    QTest::newRow("in the title") << u"感冒食疗方\r\n\u3000\u3000正文"_s << u"食疗"_s
+                                  << QStringList { u"感冒"_s, u"食疗"_s, u"方"_s };
+    QTest::newRow("indent left out") << u"标题\r\n\u3000\u3000甲乙丙丁"_s << u"丙"_s
+                                     << QStringList { u"甲乙"_s, u"丙"_s, u"丁"_s };
+    QTest::newRow("a long line cut at forty characters")
+        << u"标题\r\n\u3000\u3000"_s + tens.repeated(5) + u"目标"_s + tens.repeated(5) << u"目标"_s
+        << QStringList { u"…"_s + tens.repeated(4), u"目标"_s, tens.repeated(4) + u"…"_s };
+    QTest::newRow("across a line break, as the text has them")
+        << u"养生之道\r\n\u3000\u3000人体需要"_s << u"之道\r\n\u3000\u3000人体"_s
+        << QStringList { u"养生"_s, u"之道 人体"_s, u"需要"_s };
+    QTest::newRow("letters in the text's case")
+        << u"标题\r\n富含Vitamin C。"_s << u"vitamin c"_s
+        << QStringList { u"富含"_s, u"Vitamin C"_s, u"。"_s };
+}
+
+void ReadingAidsTest::hitRowIsTakenFromItsLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+    QFETCH(QStringList, row);
+
+    const QList<content::BookHit> hits = content::searchTopic(3, text, words);
+    QCOMPARE(hits.size(), 1);
+    const hitrows::Row made = hitrows::rowOf(hits.first(), u"咳嗽食疗方"_s, text.split(u"\r\n"_s));
+    QCOMPARE(made.topic, u"咳嗽食疗方"_s);
+    QCOMPARE((QStringList { made.before, made.words, made.after }), row);
+}
+
+// A hit's row keeps its words whole however narrow it is: the text around them goes
+// first, then the topic's name. Every character of the font used is one em wide.
+void ReadingAidsTest::hitRowIsCutAroundTheWords_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("ems");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("boldFrom");
+
+    QTest::newRow("room for all") << u"花生"_s << 27
+                                  << u"食物相克：甲乙丙丁戊己庚辛壬癸花生子丑寅卯辰巳午未申酉"_s
+                                  << 15;
+    QTest::newRow("a third before, the rest after")
+        << u"花生"_s << 20 << u"食物相克：…辛壬癸花生子丑寅卯辰巳午未…"_s << 9;
+    QTest::newRow("a little before, nothing after")
+        << u"花生"_s << 10 << u"食物相克：…壬癸花生"_s << 8;
+    QTest::newRow("the name shortened") << u"花生"_s << 8 << u"食物……壬癸花生"_s << 6;
+    QTest::newRow("the name gone") << u"花生"_s << 5 << u"…壬癸花生"_s << 3;
+    QTest::newRow("words wider than the row") << u"花生油和花生米"_s << 5 << u"花生油和…"_s << 0;
+}
+
+void ReadingAidsTest::hitRowIsCutAroundTheWords()
+{
+    QFETCH(QString, words);
+    QFETCH(int, ems);
+    QFETCH(QString, shown);
+    QFETCH(int, boldFrom);
+
+    QFont font(u"Noto Sans CJK SC"_s);
+    font.setPixelSize(20);
+    QFont boldFont = font;
+    boldFont.setBold(true);
+    const QFontMetrics normal(font);
+    const QFontMetrics bold(boldFont);
+    if (normal.horizontalAdvance(u"甲…：子"_s) != 80
+        || bold.horizontalAdvance(words) != 20 * words.size())
+        QSKIP("no font here whose characters are all one em wide");
+
+    const hitrows::Row row { u"食物相克"_s, u"甲乙丙丁戊己庚辛壬癸"_s, words,
+        u"子丑寅卯辰巳午未申酉"_s };
+    const hitrows::Shown cut = hitrows::fit(row, normal, bold, ems * 20);
+    QCOMPARE(cut.text, shown);
+    QCOMPARE(cut.wordsFrom, boldFrom);
+    // The bold run is the words, from their start.
+    const QString boldRun = cut.text.sliced(cut.wordsFrom, cut.wordsLength);
+    QVERIFY2(boldRun == words || (boldRun.endsWith(u'…') && words.startsWith(boldRun.chopped(1))),
+        qPrintable(boldRun));
+    QVERIFY(normal.horizontalAdvance(cut.text.first(cut.wordsFrom))
+            + bold.horizontalAdvance(boldRun)
+            + normal.horizontalAdvance(cut.text.sliced(cut.wordsFrom + cut.wordsLength))
+        <= ems * 20);
+}
+
+// The rows are drawn from the text of the hits' topics, the words as the text has them,
+// in bold after the topic's name and what leads up to them; what the item says, to a
+// screen reader and in its tooltip, stays the plain excerpt.
+void ReadingAidsTest::hitRowsShowTheWordsInBold()
+{
+    openBookSearch();
     widget<QLineEdit>("SearchText")->setText(u"维生素"_s);
     auto *hits = widget<QListWidget>("SearchHits");
+    QVERIFY(hits->count() > 3);
     for (int row : { 0, hits->count() / 2, hits->count() - 1 }) {
+        const QListWidgetItem *item = hits->item(row);
+        const QStringList pieces = item->data(hitrows::RowRole).toStringList();
+        QCOMPARE(pieces.size(), 4);
+        QVERIFY(item->text().startsWith(pieces[0] + u"："_s));
+        QCOMPARE(item->toolTip(), item->text());
+        QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(hits)->child(row);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), item->text());
+
+        // As the list draws the row.
+        QStyleOptionViewItem option;
+        option.initFrom(hits);
+        option.rect = hits->visualItemRect(item);
+        option.font = hits->font();
+        option.widget = hits;
+        TextRecorder recorder(option.rect.bottomRight() + QPoint(1, 1));
+        {
+            QPainter painter(&recorder);
+            hits->itemDelegate()->paint(&painter, option, hits->model()->index(row, 0));
+        }
+        // One bold run, which a change of font may split, after the name.
+        const auto isBold = [](const TextRecorder::Run &run) { return run.bold; };
+        const auto words = std::ranges::find_if(recorder.runs, isBold);
+        const auto afterWords = std::find_if_not(words, recorder.runs.end(), isBold);
+        QVERIFY(words != recorder.runs.end() && words != recorder.runs.begin());
+        QVERIFY(std::none_of(afterWords, recorder.runs.end(), isBold));
+        QString boldText;
+        for (auto run = words; run != afterWords; ++run)
+            boldText += run->text;
+        QCOMPARE(boldText, pieces[2]);
+        QVERIFY(recorder.runs.first().text.startsWith(pieces[0]));
+        QVERIFY(recorder.runs.first().x < words->x);
+
         hits->setCurrentRow(row);
         QTest::keyClick(hits, Qt::Key_Return);
-        QVERIFY(memo()->textCursor().hasSelection());
-        QVERIFY(memo()->viewport()->rect().contains(memo()->cursorRect()));
-        QVERIFY2(!dialog->frameGeometry().intersects(selectionOnScreen()),
-            qPrintable(u"hit %1"_s.arg(row)));
-        QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+        QCOMPARE(memo()->textCursor().selectedText(), pieces[2]);
     }
+}
+
+// Esc closes the find bar from the text as well; with the bar closed it does nothing.
+void ReadingAidsTest::escapeInTheTextClosesTheFindBar()
+{
+    choose(5);
+    press(Qt::CTRL | Qt::Key_F);
+    findTyping(u"食物"_s);
+    auto *bar = widget("FindBar");
+    memo()->setFocus();
+    const QTextCursor selected = memo()->textCursor();
+    QVERIFY(selected.hasSelection());
+
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(memo()->extraSelections().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), memo());
+
+    const QString text = memo()->toPlainText();
+    const int scrolled = memo()->verticalScrollBar()->value();
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(memo()->toPlainText(), text);
+    QCOMPARE(memo()->textCursor(), selected);
+    QCOMPARE(memo()->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(QApplication::focusWidget(), memo());
 }
 
 // Words pasted with a line break find the place where a paragraph ends and the next
@@ -466,6 +878,54 @@ void ReadingAidsTest::zoom()
     QCOMPARE(memo()->font().pixelSize(), 19);
 }
 
+// The status bar's notice grows with the text as far as the bar has room, and is never
+// smaller than 13 pixels.
+void ReadingAidsTest::noticeFollowsTheZoom()
+{
+    auto *notice = widget<QLabel>("StatusNotice");
+    auto *bar = widget<QStatusBar>("StatusBar1");
+    const auto size = [&] { return notice->font().pixelSize(); };
+    const auto verifyShowsWhole = [&] {
+        const QRect shown = notice->contentsRect();
+        QVERIFY(bar->rect().contains(notice->geometry()));
+        QVERIFY2(
+            notice->fontMetrics().height() <= shown.height(), qPrintable(QString::number(size())));
+        QVERIFY(notice->fontMetrics().horizontalAdvance(notice->text()) <= shown.width());
+    };
+    QCOMPARE(size(), 13);
+    verifyShowsWhole();
+
+    QMap<int, int> sizeAtZoom;
+    int previous = size();
+    while (memo()->document()->defaultFont().pixelSize() < TextZoom::Largest) {
+        press(Qt::CTRL | Qt::Key_Plus);
+        QVERIFY(size() >= previous);
+        verifyShowsWhole();
+        previous = size();
+        sizeAtZoom.insert(memo()->document()->defaultFont().pixelSize(), size());
+    }
+    QVERIFY(size() > 13);
+    while (memo()->document()->defaultFont().pixelSize() > TextZoom::Smallest) {
+        press(Qt::CTRL | Qt::Key_Minus);
+        QVERIFY(size() >= 13);
+        verifyShowsWhole();
+    }
+    QCOMPARE(size(), 13);
+
+    // However the zoom comes: the wheel too.
+    const QPoint middle = memo()->viewport()->rect().center();
+    for (int i = 0; i < 10; ++i) {
+        QWheelEvent up(middle, memo()->viewport()->mapToGlobal(middle), {}, { 0, 120 },
+            Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo()->viewport(), &up);
+    }
+    QCOMPARE(
+        memo()->document()->defaultFont().pixelSize(), TextZoom::Smallest + 10 * TextZoom::Step);
+    QCOMPARE(size(), sizeAtZoom.value(TextZoom::Smallest + 10 * TextZoom::Step));
+    press(Qt::CTRL | Qt::Key_0);
+    QCOMPARE(size(), 13);
+}
+
 void ReadingAidsTest::copy()
 {
     choose(2);
@@ -560,5 +1020,29 @@ void ReadingAidsTest::labelsSpeakTheirOwnWords()
     QCOMPARE(findWords()->accessibleDescription(), findCount());
 }
 
-QTEST_MAIN(ReadingAidsTest)
+// Off the screen, three desktops side by side: a small laptop's, a common one's and a large
+// monitor's, for the window and the search window to be tried on each. The offscreen
+// platform takes its screens from a file named when it starts; the file's path is
+// relative, since the platform's arguments are separated by colons.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir screens(u"screens-XXXXXX"_s);
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == u"offscreen"_s && screens.isValid()) {
+        QFile configuration(screens.filePath(u"screens.json"_s));
+        if (!configuration.open(QIODevice::WriteOnly))
+            qFatal("cannot write the screens' configuration");
+        configuration.write(R"({"screens": [
+            {"name": "small", "x": 0, "y": 0, "width": 1024, "height": 600},
+            {"name": "large", "x": 3400, "y": 0, "width": 1920, "height": 1080},
+            {"name": "common", "x": 1500, "y": 0, "width": 1366, "height": 768}]})");
+        configuration.close();
+        qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile="
+                + QDir::current().relativeFilePath(configuration.fileName()).toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    ReadingAidsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_readingaids.moc"

@@ -47,6 +47,8 @@ private slots:
     void closeBoxCloses();
     void minimiseAndRestoreKeepPageAndText();
     void everyCharacterHasAGlyph();
+    void aboutLabelsGrowWithTheirText_data();
+    void aboutLabelsGrowWithTheirText();
     void statusNoticeShowsWhole();
     void statusNoticeNamesAMissingFont();
 };
@@ -347,11 +349,75 @@ void Unit1Test::everyCharacterHasAGlyph()
     QVERIFY(missingGlyphs(form->windowTitle(), QApplication::font()).isEmpty());
 }
 
-// The notice's words fit the status bar with their full height, at any scale.
+// The About page's labels take their defined places and sizes at the least; a publisher's
+// longer host name widens them, and they stay on the page, showing all their words.
+void Unit1Test::aboutLabelsGrowWithTheirText_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("longer");
+
+    QTest::newRow("the default host") << u"qingyou.example"_s << false;
+    QTest::newRow("a longer host") << u"www.qingchuan-shuwu-publishing.example.com:8080"_s << true;
+    QTest::newRow("a host wider than the page")
+        << u"books.qingchuan-shuwu-publishing-house.regional-office.example.com:8080"_s << true;
+}
+
+void Unit1Test::aboutLabelsGrowWithTheirText()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, longer);
+    auto *label2 = widget<QLabel>("Label2");
+    auto *label4 = widget<QLabel>("Label4");
+    label2->setText(u"晴川书屋 "_s + host);
+    label4->setText(
+        u"百度搜索无耻封杀降权 "_s + host + u" 请使用其他搜索引擎查询本站更多的实用信息。"_s);
+
+    auto *pages = widget<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(1);
+    const QWidget *page = widget("TabSheet2");
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const struct
+    {
+        QLabel *label;
+        QRect defined;
+    } labels[] = { { label2, { 288, 136, 191, 20 } }, { label4, { 96, 232, 622, 21 } } };
+    for (const auto &[label, defined] : labels) {
+        const QRect place = label->geometry();
+        const QString where = label->objectName()
+            + u" at %1,%2 %3×%4"_s.arg(place.x())
+                  .arg(place.y())
+                  .arg(place.width())
+                  .arg(place.height());
+        QVERIFY2(page->rect().contains(place), qPrintable(where));
+        QVERIFY2(place.width() >= defined.width() && place.height() >= defined.height()
+                && place.top() == defined.top(),
+            qPrintable(where));
+        // Moved left only as far as the page's edge asks.
+        QCOMPARE(place.left(), std::min(defined.left(), page->width() - place.width()));
+        // Every word shows: on one line, or wrapped in lines as wide as the page.
+        if (label->wordWrap()) {
+            QCOMPARE(place.width(), page->width());
+            const QRect words = label->fontMetrics().boundingRect(
+                QRect(0, 0, place.width(), 10'000), Qt::TextWordWrap, label->text());
+            QVERIFY2(words.height() <= place.height(), qPrintable(where));
+        } else {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= place.width(),
+                qPrintable(where));
+        }
+    }
+    if (longer)
+        QVERIFY(label2->width() > 191 && label4->width() > 622);
+}
+
+// The notice's words fit the status bar with their full height, at any scale, at a size
+// older readers read; the bar keeps its defined place.
 void Unit1Test::statusNoticeShowsWhole()
 {
     auto *bar = widget("StatusBar1");
     auto *notice = widget<QLabel>("StatusNotice");
+    QCOMPARE(bar->geometry(), QRect(0, 577, 761, 21));
+    QVERIFY2(
+        notice->font().pixelSize() >= 13, qPrintable(QString::number(notice->font().pixelSize())));
     const QRect shown = notice->geometry().intersected(bar->rect());
     const QRect words = notice->fontMetrics().boundingRect(notice->text());
     QVERIFY2(shown.height() >= notice->fontMetrics().height(),

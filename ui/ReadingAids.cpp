@@ -138,16 +138,16 @@ void TForm1::showHit(const content::BookHit &hit)
     keepClearOfSearch(words);
 }
 
-// The search window stays open for the next hit, so it must not hide this one: it moves
-// aside, or where the screen has no room beside the text, the words move near the top or
-// the bottom of the view and the window below or above them.
+// The search window stays open for the next hit, so it must not hide this one nor the
+// line before it: it moves aside, or where the screen has no room beside the text, the
+// words move near the top or the bottom of the view and the window below or above them.
 void TForm1::keepClearOfSearch(const QTextCursor &hit)
 {
     if (!m_bookSearch || !m_bookSearch->isVisible())
         return;
     const QRect available = m_bookSearch->screen()->availableGeometry();
     const auto wordsOnScreen = [this, &hit] {
-        const QRect lines = viewlines::selectionLines(ui->Memo1, hit);
+        const QRect lines = viewlines::selectionLines(ui->Memo1, hit, true);
         return QRect(ui->Memo1->viewport()->mapToGlobal(lines.topLeft()), lines.size());
     };
     const QSize frame = m_bookSearch->frameGeometry().size();

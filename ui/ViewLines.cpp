@@ -103,10 +103,23 @@ void scrollTo(
     }
 }
 
-QRect selectionLines(QPlainTextEdit *view, const QTextCursor &selection)
+QRect selectionLines(QPlainTextEdit *view, const QTextCursor &selection, bool withLineAbove)
 {
     QTextCursor first(view->document());
     first.setPosition(selection.selectionStart());
+    if (withLineAbove) {
+        const QTextBlock block = first.block();
+        const QTextLine line = lineAt(view, block, first.position());
+        if (line.isValid() && line.lineNumber() > 0) {
+            first.setPosition(
+                block.position() + block.layout()->lineAt(line.lineNumber() - 1).textStart());
+        } else if (const QTextBlock previous = block.previous(); previous.isValid()) {
+            const QTextLayout *layout = laidOut(view, previous);
+            if (layout->lineCount() > 0)
+                first.setPosition(
+                    previous.position() + layout->lineAt(layout->lineCount() - 1).textStart());
+        }
+    }
     QTextCursor last(view->document());
     last.setPosition(lastPosition(selection));
     const int top = view->cursorRect(first).top();

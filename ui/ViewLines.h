@@ -30,8 +30,11 @@ enum class Placement {
 void scrollTo(
     QPlainTextEdit *view, const QTextCursor &selection, int visibleHeight, Placement placement);
 
-// The whole display lines the selection runs over, in the viewport's coordinates.
-QRect selectionLines(QPlainTextEdit *view, const QTextCursor &selection);
+// The whole display lines the selection runs over, in the viewport's coordinates; with
+// the line before them too, where the text has one, when the reader is to see what leads
+// up to the selection.
+QRect selectionLines(
+    QPlainTextEdit *view, const QTextCursor &selection, bool withLineAbove = false);
 
 // How much of the viewport, from its top, the reader sees: all of it but what covers its
 // bottom, and nothing past the screen's edge.

@@ -232,6 +232,11 @@ private:
             dialog && dialog->isVisible()) {
             if (dialog->frameGeometry().intersects(selectionOnScreen()))
                 return where + u", under the search window"_s;
+            if (!firstLine
+                && dialog->frameGeometry().intersects(
+                    QRect(viewport->mapToGlobal(QPoint(0, above.top())),
+                        QSize(viewport->width(), above.height()))))
+                return where + u", the line above under the search window"_s;
             if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
                 return u"the search window off its screen"_s;
         }

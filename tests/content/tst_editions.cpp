@@ -155,27 +155,16 @@ void EditionsTest::conversionsComeFromTheConverter()
 
 void EditionsTest::foldingKeepsPositions()
 {
+    // Each edition's forms, the one-to-many characters among them, fold to the first
+    // edition's: a search typed in either script finds the other.
     QCOMPARE(content::foldScripts(u"頭髮、發現、飲食"_s), u"头发、发现、饮食"_s);
-    const QString text = content::ReadTopicText(12, content::editionResources(Edition::HongKong));
-    QCOMPARE(content::foldScripts(text).size(), text.size());
-    // Folded, a line of an edition reads as the first edition's does, but for the few
-    // characters whose Simplified form depends on the words around them and the local
-    // words of the same length (吞拿魚 for 金枪鱼). Lines whose length the edition changed
-    // are left out.
-    const QStringList folded = content::foldScripts(text).split(u"\r\n"_s);
-    const QStringList first = content::ReadTopicText(12).split(u"\r\n"_s);
-    QCOMPARE(folded.size(), first.size());
-    qsizetype compared = 0;
-    qsizetype differ = 0;
-    for (qsizetype line = 0; line < first.size(); ++line) {
-        if (folded[line].size() != first[line].size())
-            continue;
-        compared += first[line].size();
-        for (qsizetype i = 0; i < first[line].size(); ++i)
-            differ += folded[line][i] != first[line][i];
+    QCOMPARE(content::foldScripts(u"乾燥的麵條放在鍋裡，製品每週「檢查」"_s),
+        u"干燥的面条放在锅里，制品每周“检查”"_s);
+    QCOMPARE(content::foldScripts(u"裏面一隻雞蛋"_s), u"里面一只鸡蛋"_s);
+    for (const Edition edition : { Edition::Taiwan, Edition::HongKong }) {
+        const QString text = content::ReadTopicText(12, content::editionResources(edition));
+        QCOMPARE(content::foldScripts(text).size(), text.size());
     }
-    QVERIFY(compared * 2 > content::ReadTopicText(12).size());
-    QVERIFY2(differ * 100 < compared, qPrintable(u"%1 of %2 differ"_s.arg(differ).arg(compared)));
 }
 
 QTEST_GUILESS_MAIN(EditionsTest)

@@ -112,17 +112,14 @@ void TForm1::completeDefinition()
     ui->Label4->setText(
         u"百度搜索无耻封杀降权 "_s + host + u" 请使用其他搜索引擎查询本站更多的实用信息。"_s);
 
-    auto *notice = new QLabel(
-        u"本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"_s, ui->StatusBar1);
+    auto *notice = new QLabel(ui->StatusBar1);
     notice->setObjectName(u"StatusNotice"_s);
-    notice->setAccessibleDescription(u"提示"_s);
     // Over the whole bar rather than in its layout, which keeps 5 of the bar's 21 pixels
     // for spacing: so the words show at a size older readers read, and the bar keeps its
     // defined height.
     notice->setGeometry(ui->StatusBar1->rect().adjusted(NoticeIndent, 0, -NoticeIndent, 0));
     ui->StatusBar1->setFocusPolicy(Qt::NoFocus);
-    warnWithoutChineseFont();
-    nameUnnamedControls();
+    retranslate();
     new LabelsGrowWithText(ui->TabSheet2, { ui->Label2, ui->Label4 });
 
     // The page control takes focus on its row of tabs, which must lead on to the list.
@@ -141,15 +138,28 @@ void TForm1::completeDefinition()
 
 TForm1::~TForm1() = default;
 
-// Controls Qt adds on its own carry English names for screen readers.
-void TForm1::nameUnnamedControls()
+// The texts the window adds to its definition speak in the shown edition's words: the
+// notice, and the names screen readers give the controls Qt adds on its own (in English
+// otherwise). The definition's own texts stay as defined.
+void TForm1::retranslate()
 {
+    auto *notice = ui->StatusBar1->findChild<QLabel *>(u"StatusNotice"_s);
+    notice->setText(tr("本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"));
+    notice->setAccessibleDescription(tr("提示"));
+    warnWithoutChineseFont();
     for (QToolButton *scroll : ui->PageControl1->tabBar()->findChildren<QToolButton *>()) {
         if (scroll->arrowType() == Qt::LeftArrow)
-            scroll->setAccessibleName(u"向左滚动标签"_s);
+            scroll->setAccessibleName(tr("向左滚动标签"));
         else if (scroll->arrowType() == Qt::RightArrow)
-            scroll->setAccessibleName(u"向右滚动标签"_s);
+            scroll->setAccessibleName(tr("向右滚动标签"));
     }
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 // Without a font that draws Chinese every character is a box, and nothing would say why.
@@ -249,7 +259,7 @@ void TForm1::ListBox1Click()
 // Each class's moc output is compiled with its own source, which has parsed Qt's widget
 // headers already, instead of in one more file that parses them again. The window's
 // header-only widgets are compiled here, where the form that uses them is.
-#include "moc_Unit1.cpp"
 #include "moc_LinkLabel.cpp"
 #include "moc_TopicListBox.cpp"
 #include "moc_TopicMemo.cpp"
+#include "moc_Unit1.cpp"

@@ -63,11 +63,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void completeDefinition();
-    void nameUnnamedControls();
+    void retranslate();
     void warnWithoutChineseFont();
     void placeOnDesktop();
     void keepClearOfSearch(const QTextCursor &hit);

@@ -228,11 +228,14 @@ void LocalisationTest::addedTextsFollowTheEdition_data()
     QTest::addColumn<QString>("notFound");
     QTest::addColumn<QString>("searchTitle");
     QTest::addColumn<QString>("hits");
+    QTest::addColumn<QString>("notice");
 
-    QTest::newRow("taiwan") << Edition::Taiwan << u"上一個"_s << u"在本節中尋找"_s << u"找不到"_s
-                            << u"全書搜尋"_s << u"共 %1 筆"_s;
-    QTest::newRow("hong kong") << Edition::HongKong << u"上一個"_s << u"在本節中搜尋"_s
-                               << u"找不到"_s << u"全書搜尋"_s << u"共 %1 項"_s;
+    QTest::newRow("taiwan")
+        << Edition::Taiwan << u"上一個"_s << u"在本節中尋找"_s << u"找不到"_s << u"全書搜尋"_s
+        << u"共 %1 筆"_s << u"本書內容僅供參考，不能代替醫師的診斷和治療；身體不適，請及時就醫。"_s;
+    QTest::newRow("hong kong")
+        << Edition::HongKong << u"上一個"_s << u"在本節中搜尋"_s << u"找不到"_s << u"全書搜尋"_s
+        << u"共 %1 項"_s << u"本書內容僅供參考，不能代替醫生的診斷和治療；身體不適，請及時求醫。"_s;
 }
 
 // The find bar and the search window, built and shown in the first edition, change their
@@ -245,6 +248,7 @@ void LocalisationTest::addedTextsFollowTheEdition()
     QFETCH(QString, notFound);
     QFETCH(QString, searchTitle);
     QFETCH(QString, hits);
+    QFETCH(QString, notice);
 #if !QYDB_OWN_TRANSLATIONS
     QSKIP("built without the translations of our texts");
 #endif
@@ -275,7 +279,8 @@ void LocalisationTest::addedTextsFollowTheEdition()
         QVERIFY2(translated.contains(what), qPrintable(what + u" is gone"_s));
         QVERIFY2(translated.at(what) != text, qPrintable(what + u" stays \""_s + text + u'"'));
     }
-    // The window definition's own texts stay as defined.
+    // The window's own notice follows; the window definition's own texts stay as defined.
+    QCOMPARE(widget<QLabel>("StatusNotice")->text(), notice);
     QCOMPARE(widget<QTabWidget>("PageControl1")->tabText(0), u"内容"_s);
 
     form->showEdition(Edition::Simplified);

@@ -130,4 +130,23 @@
         <translation>簡體 / 繁體</translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。</source>
+        <translation>本書內容僅供參考，不能代替醫師的診斷和治療；身體不適，請及時就醫。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>向左滚动标签</source>
+        <translation>向左捲動標籤</translation>
+    </message>
+    <message>
+        <source>向右滚动标签</source>
+        <translation>向右捲動標籤</translation>
+    </message>
+</context>
 </TS>

@@ -99,6 +99,8 @@ public:
             checkRanges(text);
             checkPunctuation(text);
             checkTerms(text);
+            checkEstimates(text);
+            checkParagraph(text);
             for (const Sentence &sentence : sentencesOf(text, m_line))
                 checkFacts(sentence.text);
         }
@@ -219,6 +221,30 @@ private:
             u"%1: a range of percentages carries % on both ends, as in “5%～10%”"_s);
     }
 
+    // Approximate amounts and frequencies are figures too: "每周2～3次", not "每周两三次".
+    // The Guidelines' "七八分饱" is a set phrase, not an amount.
+    void checkEstimates(const QString &text)
+    {
+        static const QRegularExpression estimate(
+            u"(?:一两|两三|二三|三四|四五|五六|六七|七八|八九|三五)[十百千万]?(?!分饱)(?:个月|个?小时|分钟|[次回天日周月年岁克斤片粒颗个只块根条杯碗勺匙滴口遍顿餐份种样瓣朵枚把句步层]|(?:mg|μg|kg|mL|g|L|%|℃)(?![A-Za-z]))"_s);
+        failEach(u"figures"_s, estimate, text,
+            u"%1: write an approximate amount in figures too, as in “2～3次”, “200～300g”"_s);
+
+        // "约" and "左右" each say "about"; together they say it twice.
+        static const QRegularExpression twice(u"约[^，。；：！？、（）]*?左右"_s);
+        failEach(u"figures"_s, twice, text, u"%1: “约” or “左右”, not both"_s);
+    }
+
+    // A paragraph a reader can take in at once: about 250 characters, never more than
+    // LongestParagraph.
+    void checkParagraph(const QString &text)
+    {
+        if (text.size() > LongestParagraph)
+            fail(u"paragraphs"_s,
+                u"%1 characters: split the paragraph (about 250 at most), a long run of signs "
+                u"becoming a short lead and a list"_s.arg(text.size()));
+    }
+
     void checkPunctuation(const QString &text)
     {
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -273,6 +299,7 @@ private:
         static const QRegularExpression servings(u"^【原料】\\d+人份[：（]"_s);
         static const QRegularExpression salt(u"盐\\s?\\d"_s);
         static const QRegularExpression hedged(u"传统|民间|中医"_s);
+        static const QRegularExpression carbohydrate(u"碳水化合物[^。；]*?\\d+(?:\\.\\d+)?g"_s);
 
         const QList<QString> &lines = m_topic.lines;
         const QString opening = QStringList(lines.mid(1, 3)).join(u'\n');
@@ -290,6 +317,7 @@ private:
                 fail(u"recipes"_s, u"salt is given per serving, as in “盐2g（每份1g）”"_s);
             for (qsizetype step = 1; step < shape.size(); ++step) {
                 if (i + step >= lines.size() || !lines[i + step].startsWith(shape[step])) {
+                    m_line = static_cast<int>(i) + 1;
                     fail(u"recipes"_s,
                         u"a recipe goes on %1 in this order; %2 is missing"_s.arg(
                             shape.join(QString()), shape[step]));
@@ -300,8 +328,57 @@ private:
                     fail(u"recipes"_s,
                         u"【功效】 is said as traditional understanding (传统认为…, 民间常用于…)"_s);
                 }
+                if (shape[step] == u"【用法】"_s) {
+                    m_line = static_cast<int>(i + step) + 1;
+                    checkUsage(lines[i + step]);
+                }
+                if (shape[step] == u"【注意】"_s) {
+                    m_line = static_cast<int>(i + step) + 1;
+                    checkCaution(lines[i + step]);
+                }
+            }
+            if (m_topic.index == DiabetesRecipes) {
+                m_line = static_cast<int>(i) + 1;
+                const QString recipe = QStringList(lines.mid(i, shape.size())).join(u'\n');
+                if (!carbohydrate.match(recipe).hasMatch())
+                    fail(u"recipes"_s,
+                        u"a recipe for diabetic readers gives its carbohydrate per serving, as "
+                        u"in “每份约含碳水化合物30g”"_s);
             }
         }
+    }
+
+    // How much and how often: a figure, and a frequency or a duration.
+    void checkUsage(const QString &usage)
+    {
+        static const QRegularExpression amount(u"\\d"_s);
+        static const QRegularExpression often(u"每|次|天|周|日|顿|餐|连续|连吃|连喝|期间"_s);
+        if (!amount.match(usage).hasMatch() || !often.match(usage).hasMatch())
+            fail(u"recipes"_s,
+                u"【用法】 says how much and how often (or how long), in figures, as in "
+                u"“每次1碗，每天1次，连吃3～5天”"_s);
+    }
+
+    // A caution names people by signs they know in themselves; a traditional diagnosis may
+    // stand only in brackets beside those signs.
+    void checkCaution(const QString &caution)
+    {
+        static const QRegularExpression diagnosis(
+            u"脾胃虚寒|阴虚火旺|上火|胃热|肺热|内热|实热|虚寒|湿热|痰湿|气虚|血虚|阳虚|阴虚|火旺"_s);
+        qsizetype depth = 0;
+        QString outside;
+        for (const QChar c : caution) {
+            if (c == u'（')
+                ++depth;
+            else if (c == u'）' && depth > 0)
+                --depth;
+            else if (depth == 0)
+                outside += c;
+        }
+        failEach(u"recipes"_s, diagnosis, outside,
+            u"%1 in 【注意】: name the signs a reader knows in themselves "
+            u"(“平时怕冷、吃凉的容易腹泻"
+            u"的人”), the traditional term in brackets beside them if at all"_s);
     }
 
     void checkFacts(const QString &sentence)

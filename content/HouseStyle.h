@@ -55,6 +55,12 @@ struct TopicSource
 // The recipe topics: the sections of the chapter on food remedies.
 bool isRecipeTopic(int index);
 
+// The recipes for diabetic readers, which give carbohydrate per serving.
+inline constexpr int DiabetesRecipes = 30;
+
+// The most characters a paragraph may hold: readers take in about 250 at once.
+inline constexpr qsizetype LongestParagraph = 300;
+
 QList<PackError> checkHouseStyle(const TopicSource &topic, const HouseStyle &style);
 
 // The shortest sentence that may not appear twice in the whole book, standard cautions

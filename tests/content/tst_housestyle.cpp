@@ -22,6 +22,7 @@ private slots:
     void accepts();
     void recipes_data();
     void recipes();
+    void diabetesRecipes();
     void repeatedSentences();
     void unusableTableRows();
 
@@ -114,6 +115,18 @@ void HouseStyleTest::refuses_data()
         << u"家中自测血压多次在140/90mmHg以上，应就医。"_s << u"facts"_s << u"135/85"_s;
     QTest::newRow("every statin alike")
         << u"服他汀类药物的人不吃西柚。"_s << u"facts"_s << u"辛伐他汀"_s;
+    QTest::newRow("frequency in words") << u"每周两三次。"_s << u"figures"_s << u"“两三次”"_s;
+    QTest::newRow("estimate of a larger order in words")
+        << u"每天两三百克。"_s << u"figures"_s << u"“两三百克”"_s;
+    QTest::newRow("duration in words") << u"泡一两个小时。"_s << u"figures"_s << u"“一两个小时”"_s;
+    QTest::newRow("约 and 左右 together")
+        << u"每10mL约含盐1.5g左右。"_s << u"figures"_s << u"“约含盐1.5g左右”"_s;
+    QTest::newRow("热量") << u"少吃高热量零食。"_s << u"terms"_s << u"“能量”"_s;
+    QTest::newRow("blood pressure to act on")
+        << u"血压超过180/120mmHg时就医。"_s << u"facts"_s << u"180/110mmHg"_s;
+    QTest::newRow("fridge at about 4℃") << u"放冰箱约4℃冷藏。"_s << u"facts"_s << u"4℃以下"_s;
+    QTest::newRow("a paragraph too long to take in")
+        << QString(301, u'字') << u"paragraphs"_s << u"301 characters"_s;
     QTest::newRow("sugar for hypoglycaemia on acarbose")
         << u"服阿卡波糖的人发生低血糖，吃几块糖。"_s << u"facts"_s << u"葡萄糖"_s;
 }
@@ -143,8 +156,11 @@ void HouseStyleTest::accepts_data()
         << u"叶酸600μgDFE，1kcal约等于4.184kJ，维生素D 10μg（400IU），身高1.65m。"_s;
     QTest::newRow("letters and figures a space apart") << u"BMI 24.0～27.9，维生素B12 2.4μg。"_s;
     QTest::newRow("temperature and per cent") << u"体温39℃，约5%。"_s;
-    QTest::newRow("estimates in words")
-        << u"两三天，一两个小时，七八分钟，三五岁，两三百克，几十克。"_s;
+    QTest::newRow("estimates in figures")
+        << u"2～3天，1～2个小时，200～300g，几十克，吃到七八分饱，约4小时，3分钟左右。"_s;
+    QTest::newRow("a paragraph a reader takes in at once") << QString(300, u'字');
+    QTest::newRow("settled blood pressure and fridge")
+        << u"血压达到或超过180/110mmHg要尽快就医。冰箱冷藏在4℃以下，冷冻-18℃。"_s;
     QTest::newRow("ordinals and fixed words")
         << u"第一个月，十二指肠，一天三餐，十分重要，相克。"_s;
     QTest::newRow("counts and household measures") << u"2个鸡蛋，一小碗，半碗，3片姜。"_s;
@@ -174,8 +190,8 @@ void HouseStyleTest::recipes_data()
 
     const QString redFlags = u"出现下列情况，请及时就医：高热不退。"_s;
     const QStringList recipe { u"姜枣茶"_s, u"【原料】2人份：生姜10g，红枣4个。"_s,
-        u"【做法】煮开。"_s, u"【用法】温饮。"_s, u"【功效】传统认为能散寒。"_s,
-        u"【注意】孕妇先问医生。"_s };
+        u"【做法】煮开。"_s, u"【用法】每次1杯，每天1次，连喝3天。"_s,
+        u"【功效】传统认为能散寒。"_s, u"【注意】孕妇先问医生。"_s };
     QTest::newRow("as it should be") << QStringList { redFlags } + recipe << 0 << QString();
     QTest::newRow("no red flags first")
         << QStringList { u"感冒很常见。"_s, u"多喝水。"_s, u"多休息。"_s, redFlags } + recipe << 2
@@ -187,6 +203,18 @@ void HouseStyleTest::recipes_data()
     salted[1] = u"【原料】2人份：豆腐200g，盐2g。"_s;
     QTest::newRow("salt for the pot only")
         << QStringList { redFlags } + salted << 4 << u"per serving"_s;
+    QStringList vague = recipe;
+    vague[3] = u"【用法】代茶频饮。"_s;
+    QTest::newRow("a 用法 without amount or frequency")
+        << QStringList { redFlags } + vague << 6 << u"how much and how often"_s;
+    QStringList diagnosed = recipe;
+    diagnosed[5] = u"【注意】脾胃虚寒者少饮。"_s;
+    QTest::newRow("a 注意 naming a traditional diagnosis alone")
+        << QStringList { redFlags } + diagnosed << 8 << u"“脾胃虚寒” in 【注意】"_s;
+    QStringList plain = recipe;
+    plain[5] = u"【注意】平时怕冷、吃凉的容易腹泻的人（中医称脾胃虚寒）少饮。"_s;
+    QTest::newRow("a 注意 in plain signs, the term beside them")
+        << QStringList { redFlags } + plain << 0 << QString();
     QStringList proven = recipe;
     proven[4] = u"【功效】能治感冒。"_s;
     QTest::newRow("a 功效 said as proven")
@@ -216,6 +244,28 @@ void HouseStyleTest::recipes()
     // The same text outside the recipe chapter is no recipe topic.
     source.index = 1;
     QVERIFY(content::checkHouseStyle(source, m_style).isEmpty());
+}
+
+// Recipes for diabetic readers give their carbohydrate per serving; others need not.
+void HouseStyleTest::diabetesRecipes()
+{
+    const QStringList recipe { u"出现下列情况，请及时就医：血糖高于16.7mmol/L。"_s, u"燕麦粥"_s,
+        u"【原料】2人份：燕麦片50g。"_s, u"【做法】煮开。"_s,
+        u"【用法】每次1碗，每天1次，当作早餐的主食。"_s, u"【功效】传统认为能健脾。"_s,
+        u"【注意】血糖控制不好的人先问医生。"_s };
+    TopicSource source = topic(u"book/31.txt"_s, recipe);
+    source.index = content::DiabetesRecipes;
+    QList<PackError> errors = content::checkHouseStyle(source, m_style);
+    QVERIFY2(errors.size() == 1 && errors.first().line == 4
+            && errors.first().message.contains(u"carbohydrate per serving"_s),
+        qPrintable(joined(errors)));
+
+    QStringList counted = recipe;
+    counted[4] = u"【用法】每次1碗（每份约含碳水化合物17g），每天1次，当作早餐的主食。"_s;
+    source = topic(u"book/31.txt"_s, counted);
+    source.index = content::DiabetesRecipes;
+    errors = content::checkHouseStyle(source, m_style);
+    QVERIFY2(errors.isEmpty(), qPrintable(joined(errors)));
 }
 
 void HouseStyleTest::repeatedSentences()

@@ -124,6 +124,7 @@ void HouseStyleTest::refuses_data()
     QTest::newRow("热量") << u"少吃高热量零食。"_s << u"terms"_s << u"“能量”"_s;
     QTest::newRow("blood pressure to act on")
         << u"血压超过180/120mmHg时就医。"_s << u"facts"_s << u"180/110mmHg"_s;
+    QTest::newRow("shrimp in a gout attack") << u"痛风发作时少吃虾。"_s << u"facts"_s << u"不吃"_s;
     QTest::newRow("fridge at about 4℃") << u"放冰箱约4℃冷藏。"_s << u"facts"_s << u"4℃以下"_s;
     QTest::newRow("a paragraph too long to take in")
         << QString(301, u'字') << u"paragraphs"_s << u"301 characters"_s;

@@ -115,9 +115,13 @@ std::optional<EditionMaker> EditionMaker::make(const Tables &tables, QList<Fault
             continue;
         // "乙醯胺酚〔acetaminophen〕": the word, and its note on first use in a topic.
         Word word { codePoints(row[0]), codePoints(target), false, {} };
-        if (const qsizetype open = target.indexOf(u'〔'); open > 0 && target.endsWith(u'〕')) {
+        if (const qsizetype open = target.indexOf(u'〔'); open > 0 && target.endsWith(u'〕')
+            && target.count(u'〔') == 1 && target.count(u'〕') == 1) {
             word.to = codePoints(QStringView(target).first(open));
             word.note = codePoints(QStringView(target).sliced(open + 1).chopped(1));
+        } else if (target.contains(u'〔') || target.contains(u'〕')) {
+            faults.append({ place, u"a note in 〔〕 stands once, at the end of the words"_s });
+            continue;
         }
         word.sameWords = word.from.size() == word.to.size()
             && std::ranges::equal(word.from, word.to, [&maker](char32_t s, char32_t t) {

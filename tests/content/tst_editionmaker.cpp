@@ -88,6 +88,9 @@ void EditionMakerTest::faults_data()
         << u"干\n"_s << QString() << QString() << u"words.tsv:1"_s
         << u"a row is the Simplified words, a tab, the Traditional words, and optionally a tab "
            u"and Hong Kong's own"_s;
+    QTest::newRow("a note inside the words")
+        << u"药片\t藥〔tablet〕錠\n"_s << QString() << QString() << u"words.tsv:1"_s
+        << u"a note in 〔〕 stands once, at the end of the words"_s;
     QTest::newRow("a known-bad row for no edition")
         << Words << u"乾擾\tmainland\twhy\n"_s << QString() << u"known-bad.tsv:1"_s
         << u"a row is the wrong form, a tab, the editions it is wrong in (tw, hk or \"tw hk\"), a "

@@ -674,8 +674,14 @@ void ReadingAidsTest::hitRowIsCutAroundTheWords()
     boldFont.setBold(true);
     const QFontMetrics normal(font);
     const QFontMetrics bold(boldFont);
-    if (normal.horizontalAdvance(u"甲…：子"_s) != 80
-        || bold.horizontalAdvance(words) != 20 * words.size())
+    // The rows below are worked out for characters one em wide each, the ellipsis too,
+    // alone and together; a font engine that spaces them a fraction more cuts one more.
+    const QString everything = u"食物相克：…甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉"_s;
+    bool oneEmEach = normal.horizontalAdvance(everything) == 20 * everything.size()
+        && bold.horizontalAdvance(words + u'…') == 20 * (words.size() + 1);
+    for (const QChar c : everything)
+        oneEmEach = oneEmEach && normal.horizontalAdvance(c) == 20;
+    if (!oneEmEach)
         QSKIP("no font here whose characters are all one em wide");
 
     const hitrows::Row row { u"食物相克"_s, u"甲乙丙丁戊己庚辛壬癸"_s, words,

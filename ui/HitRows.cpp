@@ -25,12 +25,28 @@ qsizetype indentOf(const QString &line, qsizetype limit)
 }
 
 // The text cut to the width, or nothing where not even the ellipsis fits.
+// Cut by the metrics' own widths rather than by QFontMetrics::elidedText, whose cuts differ
+// between platforms for the same widths: a row is the same wherever the fonts measure alike.
 QString elided(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode mode, int width)
 {
     if (width <= 0 || text.isEmpty())
         return {};
-    const QString cut = metrics.elidedText(text, mode, width);
-    return metrics.horizontalAdvance(cut) <= width ? cut : QString();
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString mark = u"…"_s;
+    const bool right = mode != Qt::ElideLeft;
+    // The most characters that fit beside the mark, never half a surrogate pair.
+    qsizetype kept = text.size();
+    while (kept > 0) {
+        --kept;
+        const qsizetype cut = right ? kept : text.size() - kept;
+        if (cut > 0 && cut < text.size() && text[cut].isLowSurrogate())
+            continue;
+        const QString candidate = right ? text.first(kept) + mark : mark + text.last(kept);
+        if (metrics.horizontalAdvance(candidate) <= width)
+            return candidate;
+    }
+    return metrics.horizontalAdvance(mark) <= width ? mark : QString();
 }
 
 } // namespace

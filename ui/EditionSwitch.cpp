@@ -1,116 +1,103 @@
-// The book in Simplified or Traditional characters, for this run only: one key
-// (Ctrl+Shift+T) steps through the editions the program carries, and the text view's
-// context menu offers them by name. The list's entries and the shown text follow, drawn
-// in the edition's face, and the texts added to the window and Qt's own speak its
-// characters (Localisation.cpp); the window definition's texts stay as defined, and
-// nothing is kept.
+#include "EditionSwitch.h"
 
-#include "BookSearchDialog.h"
 #include "HandlerErrors.h"
 #include "Localisation.h"
-#include "ReadTopicText.h"
+#include "ReadingAids.h"
+#include "TopicMemo.h"
 #include "Unit1.h"
-#include "ui_Unit1.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
-#include <QKeySequence>
-#include <QMenu>
+#include <QListWidget>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
-void TForm1::installEditionSwitch()
+EditionSwitch::EditionSwitch(TForm1 *form)
+    : QObject(form)
+    , m_form(form)
+    , m_editions(new QActionGroup(this))
 {
     // The window opens in the first edition and speaks it, whichever an earlier one showed.
-    shell::useEditionLanguage(m_edition);
-    m_definitionIntroduction = ui->Memo1->toPlainText();
-    m_editions = new QActionGroup(this);
+    shell::useEditionLanguage(form->edition());
+    m_definitionIntroduction = form->textView()->toPlainText();
     for (const content::Edition edition : content::AllEditions) {
         QAction *choice = m_editions->addAction(content::editionName(edition));
         choice->setCheckable(true);
-        choice->setChecked(edition == m_edition);
+        choice->setChecked(edition == form->edition());
         choice->setEnabled(content::hasEdition(edition));
         choice->setData(static_cast<int>(edition));
         connect(choice, &QAction::triggered, this,
             [this, edition] { shell::runHandler([&] { showEdition(edition); }); });
     }
 
-    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this);
-    connect(key, &QShortcut::activated, this, [this] {
-        shell::runHandler([this] {
-            const auto editions = content::AllEditions;
-            auto at = std::ranges::find(editions, m_edition);
-            do {
-                at = std::next(at) == editions.end() ? editions.begin() : std::next(at);
-            } while (!content::hasEdition(*at));
-            showEdition(*at);
-        });
+    aids::bindKey(form, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] {
+        const auto editions = content::AllEditions;
+        auto at = std::ranges::find(editions, m_form->edition());
+        do {
+            at = std::next(at) == editions.end() ? editions.begin() : std::next(at);
+        } while (!content::hasEdition(*at));
+        showEdition(*at);
     });
-
-    ui->Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        std::unique_ptr<QMenu> menu(ui->Memo1->createStandardContextMenu(at));
-        menu->addSeparator();
-        QMenu *script = menu->addMenu(tr("简体 / 繁體"));
-        script->setObjectName(u"EditionMenu"_s);
-        script->addActions(m_editions->actions());
-        menu->exec(ui->Memo1->viewport()->mapToGlobal(at));
-    });
+    connect(form->textView(), &TopicMemo::contextMenuOpening, this, &EditionSwitch::addToMenu);
 }
 
-content::Edition TForm1::edition() const
+void EditionSwitch::addToMenu(QMenu *menu)
 {
-    return m_edition;
+    menu->addSeparator();
+    QMenu *script = menu->addMenu(tr("简体 / 繁體"));
+    script->setObjectName(u"EditionMenu"_s);
+    script->addActions(m_editions->actions());
 }
 
-void TForm1::showEdition(content::Edition edition)
+void EditionSwitch::showEdition(content::Edition edition)
 {
-    if (edition == m_edition || !content::hasEdition(edition))
+    if (edition == m_form->edition() || !content::hasEdition(edition))
         return;
-    m_edition = edition;
+    TopicMemo *view = m_form->textView();
+    QListWidget *list = m_form->topicList();
+
+    // The same text in other characters has the same paragraphs: the reader keeps the
+    // place, the paragraph at the top of the view and where in it.
+    const QTextCursor top = view->cursorForPosition(QPoint(0, 0));
+    const int paragraph = top.blockNumber();
+    const int column = top.positionInBlock();
+
+    m_form->setEdition(edition);
     shell::useEditionLanguage(edition);
     for (QAction *choice : m_editions->actions())
         choice->setChecked(choice->data().toInt() == static_cast<int>(edition));
 
     const QStringList entries = content::editionEntries(edition);
-    for (int row = 0; row < ui->ListBox1->count(); ++row)
-        ui->ListBox1->item(row)->setText(entries.at(row));
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setText(entries.at(row));
 
-    // The same text in other characters has the same paragraphs: the reader keeps the
-    // place, the paragraph at the top of the view and where in it.
-    const QTextCursor top = ui->Memo1->cursorForPosition(QPoint(0, 0));
-    const int paragraph = top.blockNumber();
-    const int column = top.positionInBlock();
     // The new face before the new text, which is then laid out once.
-    shell::showEditionFace(ui->ListBox1, edition);
-    shell::showEditionFace(ui->Memo1, edition);
-    if (selectedTopic() >= 0) {
-        ListBox1Click();
+    shell::showEditionFace(list, edition);
+    shell::showEditionFace(view, edition);
+    if (m_form->selectedTopic() >= 0) {
+        m_form->ListBox1Click();
     } else {
         const QString introduction = content::editionIntroduction(edition);
-        ui->Memo1->setPlainText(introduction.isEmpty() ? m_definitionIntroduction : introduction);
+        view->setPlainText(introduction.isEmpty() ? m_definitionIntroduction : introduction);
     }
-    const QTextBlock block = ui->Memo1->document()->findBlockByNumber(paragraph);
+    const QTextBlock block = view->document()->findBlockByNumber(paragraph);
     if (block.isValid()) {
         const int inBlock = std::min(column, block.length() - 1);
         QTextCursor place(block);
         place.setPosition(block.position() + inBlock);
-        ui->Memo1->setTextCursor(place);
+        view->setTextCursor(place);
         // The view scrolls by lines: the place's line becomes the view's top line. Only its
         // paragraph needs laying out to know which of its lines that is.
-        ui->Memo1->document()->documentLayout()->blockBoundingRect(block);
+        view->document()->documentLayout()->blockBoundingRect(block);
         const QTextLine line = block.layout()->lineForTextPosition(inBlock);
-        ui->Memo1->verticalScrollBar()->setValue(block.firstLineNumber()
-                                                 + (line.isValid() ? line.lineNumber() : 0));
+        view->verticalScrollBar()->setValue(
+            block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
     }
-
-    if (m_bookSearch)
-        m_bookSearch->setEdition(edition);
 }
+
+#include "moc_EditionSwitch.cpp"

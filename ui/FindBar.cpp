@@ -92,6 +92,7 @@ void FindBar::open()
     m_view->setCenterOnScroll(true);
     placeOverView();
     show();
+    viewlines::setCoveredBelow(m_view, height());
     raise();
     m_words->setFocus();
     m_words->selectAll();
@@ -104,8 +105,9 @@ void FindBar::open()
 void FindBar::dismiss()
 {
     hide();
+    viewlines::setCoveredBelow(m_view, 0);
     m_recount->stop();
-    m_view->setExtraSelections({});
+    viewlines::setHighlights(m_view, viewlines::Layer::Found, {});
     m_view->setCenterOnScroll(false);
     m_view->setFocus();
 }
@@ -220,7 +222,7 @@ void FindBar::textChanged()
     m_current = -1;
     if (!isVisible())
         return;
-    m_view->setExtraSelections({});
+    viewlines::setHighlights(m_view, viewlines::Layer::Found, {});
     m_recount->start();
 }
 
@@ -268,14 +270,9 @@ void FindBar::selectCurrent()
     cursor.setPosition(
         m_matches[m_current] + static_cast<int>(words().size()), QTextCursor::KeepAnchor);
     m_view->setTextCursor(cursor);
-    viewlines::scrollTo(m_view, cursor, viewlines::visibleHeight(m_view, coveredHeight()),
-        viewlines::Placement::Centred);
+    viewlines::scrollTo(
+        m_view, cursor, viewlines::visibleHeight(m_view), viewlines::Placement::Centred);
     emit matchSelected();
-}
-
-int FindBar::coveredHeight() const
-{
-    return isVisible() ? height() : 0;
 }
 
 // Only the matches the view shows are highlighted, so the work stays the same however
@@ -299,7 +296,7 @@ void FindBar::highlightInView()
             highlights.append(highlight);
         }
     }
-    m_view->setExtraSelections(highlights);
+    viewlines::setHighlights(m_view, viewlines::Layer::Found, highlights);
 }
 
 void FindBar::showCount()
@@ -326,6 +323,8 @@ void FindBar::placeOverView()
     const QRect area = m_view->viewport()->geometry();
     const int height = sizeHint().height();
     setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    if (isVisible())
+        viewlines::setCoveredBelow(m_view, height);
 }
 
 #include "moc_FindBar.cpp"

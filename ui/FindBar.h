@@ -31,8 +31,6 @@ public:
 
     // The count as the bar shows it ("第 3 / 12 处", "共 12 处", "没有找到").
     QString countText() const;
-    // How much of the bottom of the view the bar covers: nothing while it is closed.
-    int coveredHeight() const;
 
 signals:
     // A match has been selected and scrolled into view.

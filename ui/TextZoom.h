@@ -3,16 +3,18 @@
 #include <QObject>
 
 class QPlainTextEdit;
+class TForm1;
 
-// Larger or smaller text in a text view, for this run only: the window's definition
-// gives the view its font, and zoom scales the document's font from there within
-// readable bounds. Ctrl+wheel over the view zooms too.
+// Larger or smaller text in the text view, for this run only: Ctrl+plus, Ctrl+minus,
+// Ctrl+0 and Ctrl+wheel. The window's definition gives the view its font, and zoom scales
+// the document's font from there within readable bounds; the status bar's notice grows
+// with it as far as the bar has room.
 class TextZoom : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TextZoom(QPlainTextEdit *view);
+    explicit TextZoom(TForm1 *form);
 
     void zoomIn();
     void zoomOut();
@@ -28,6 +30,9 @@ protected:
 
 private:
     void apply(int pixelSize);
+    void fitNotice();
 
+    TForm1 *m_form;
     QPlainTextEdit *m_view;
+    int m_smallestNotice = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <memory>
 #include <utility>
 
 // A figure is read as one word with its unit and a range as one word with both ends: a
@@ -166,7 +169,18 @@ public:
         setDocument(text);
     }
 
+signals:
+    // The context menu is about to open: the reading aids add their entries to it.
+    void contextMenuOpening(QMenu *menu);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+        emit contextMenuOpening(menu.get());
+        menu->exec(event->globalPos());
+    }
+
     bool canInsertFromMimeData(const QMimeData *source) const override
     {
         return offersData(source) && QPlainTextEdit::canInsertFromMimeData(source);

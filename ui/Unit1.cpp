@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
-#include "BookSearchDialog.h"
 #include "HandlerErrors.h"
 #include "ReadTopicText.h"
+#include "ReadingAids.h"
 #include "SiteHost.h"
 #include "Skin.h"
 #include "TopicTable.h"
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -35,6 +36,9 @@ void bind(Sender *sender, Signal signal, TForm1 *form, void (TForm1::*handler)()
 
 // Where the notice's words start in the status bar, as a status bar's own items start.
 constexpr int NoticeIndent = 4;
+
+// Long enough to read a line twice at an older reader's pace.
+constexpr int NoticeShownFor = 12'000;
 
 // The About page's labels take at least their defined places and sizes. A longer text (a
 // publisher's longer host name) widens them to the right, moving them left only as far as
@@ -90,8 +94,7 @@ TForm1::TForm1(QWidget *parent)
     ui->setupUi(this);
     completeDefinition();
     connectHandlers();
-    installReadingAids();
-    installEditionSwitch();
+    installReadingAids(this);
     FormCreate();
 }
 
@@ -119,6 +122,10 @@ void TForm1::completeDefinition()
     // defined height.
     notice->setGeometry(ui->StatusBar1->rect().adjusted(NoticeIndent, 0, -NoticeIndent, 0));
     ui->StatusBar1->setFocusPolicy(Qt::NoFocus);
+    m_noticeShown = new QTimer(this);
+    m_noticeShown->setSingleShot(true);
+    m_noticeShown->setInterval(NoticeShownFor);
+    connect(m_noticeShown, &QTimer::timeout, this, &TForm1::showCaution);
     retranslate();
     new LabelsGrowWithText(ui->TabSheet2, { ui->Label2, ui->Label4 });
 
@@ -143,16 +150,32 @@ TForm1::~TForm1() = default;
 // otherwise). The definition's own texts stay as defined.
 void TForm1::retranslate()
 {
-    auto *notice = ui->StatusBar1->findChild<QLabel *>(u"StatusNotice"_s);
-    notice->setText(tr("本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"));
-    notice->setAccessibleDescription(tr("提示"));
-    warnWithoutChineseFont();
+    showCaution();
     for (QToolButton *scroll : ui->PageControl1->tabBar()->findChildren<QToolButton *>()) {
         if (scroll->arrowType() == Qt::LeftArrow)
             scroll->setAccessibleName(tr("向左滚动标签"));
         else if (scroll->arrowType() == Qt::RightArrow)
             scroll->setAccessibleName(tr("向右滚动标签"));
     }
+}
+
+void TForm1::showCaution()
+{
+    m_noticeShown->stop();
+    notice()->setText(tr("本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。"));
+    notice()->setAccessibleDescription(tr("提示"));
+    warnWithoutChineseFont();
+}
+
+void TForm1::showNotice(const QString &text)
+{
+    notice()->setText(text);
+    m_noticeShown->start();
+}
+
+QLabel *TForm1::notice() const
+{
+    return ui->StatusBar1->findChild<QLabel *>(u"StatusNotice"_s, Qt::FindDirectChildrenOnly);
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -168,13 +191,12 @@ void TForm1::warnWithoutChineseFont()
 {
     if (shell::canDraw(ui->Memo1->font(), ui->Memo1->toPlainText()))
         return;
-    auto *notice = ui->StatusBar1->findChild<QLabel *>(u"StatusNotice"_s);
 #ifdef Q_OS_LINUX
-    notice->setText(u"No Chinese font is installed, so the text shows as boxes. Install one: "
-                    u"sudo apt install fonts-noto-cjk"_s);
+    notice()->setText(u"No Chinese font is installed, so the text shows as boxes. Install one: "
+                      u"sudo apt install fonts-noto-cjk"_s);
 #else
-    notice->setText(u"No Chinese font is installed, so the text shows as boxes. Install a "
-                    u"Chinese font."_s);
+    notice()->setText(u"No Chinese font is installed, so the text shows as boxes. Install a "
+                      u"Chinese font."_s);
 #endif
 }
 
@@ -213,11 +235,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The search window belongs to this one and goes with it.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (m_bookSearch)
-        m_bookSearch->close();
+    emit closing();
     QWidget::closeEvent(event);
 }
 
@@ -243,6 +263,34 @@ void TForm1::Button1Click()
     close();
 }
 
+TopicMemo *TForm1::textView() const
+{
+    return ui->Memo1;
+}
+
+QListWidget *TForm1::topicList() const
+{
+    return ui->ListBox1;
+}
+
+void TForm1::showTextPage()
+{
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+}
+
+content::Edition TForm1::edition() const
+{
+    return m_edition;
+}
+
+void TForm1::setEdition(content::Edition edition)
+{
+    if (edition == m_edition)
+        return;
+    m_edition = edition;
+    emit editionChanged(edition);
+}
+
 int TForm1::selectedTopic() const
 {
     const QList<QListWidgetItem *> selected = ui->ListBox1->selectedItems();
@@ -254,6 +302,9 @@ void TForm1::ListBox1Click()
     const QString text
         = content::ReadTopicText(selectedTopic(), content::editionResources(m_edition));
     ui->Memo1->setPlainText(text);
+    if (m_noticeShown->isActive())
+        showCaution();
+    emit topicShown();
 }
 
 // Each class's moc output is compiled with its own source, which has parsed Qt's widget

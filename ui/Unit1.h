@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BookSearch.h"
 #include "Editions.h"
 
 #include <QStringView>
@@ -11,11 +10,10 @@
 namespace Ui {
 class TForm1;
 }
-class BookSearchDialog;
-class FindBar;
-class QActionGroup;
-class QTextCursor;
-class TextZoom;
+class QLabel;
+class QListWidget;
+class QTimer;
+class TopicMemo;
 
 // The reader's only window. Its components come from the window definition (Unit1.ui)
 // and keep the definition's names; behaviour lives in the handlers below, each entered
@@ -27,10 +25,9 @@ class TextZoom;
 //   Button2Click, Label1Click, Label3Click
 //                   open the publisher's pages (WebLinks.cpp)
 //
-// Reading aids beyond the window's definition (ReadingAids.cpp): find in the topic
-// (Ctrl+F, F3, Shift+F3), search the whole book (Ctrl+Shift+F) and zoom (Ctrl+plus,
-// Ctrl+minus, Ctrl+0, Ctrl+wheel); and the book in Traditional characters
-// (EditionSwitch.cpp: Ctrl+Shift+T, or the text view's context menu).
+// What a reader asks for beyond the definition (find, book search, zoom, the Traditional
+// editions, reading aloud) are the reading aids (ReadingAids.h), each a class of its own
+// that works through the few members below the handlers.
 
 inline constexpr QStringView SoftName = u"青柚读本";
 
@@ -52,13 +49,27 @@ public:
     void Label1Click();
     void Label3Click();
 
-    // The edition the text view shows, Simplified until the reader switches.
-    content::Edition edition() const;
-    void showEdition(content::Edition edition);
+    // For the reading aids: the views they work on, the list's choice, the page of text.
+    TopicMemo *textView() const;
+    QListWidget *topicList() const;
+    int selectedTopic() const;
+    void showTextPage();
 
-    // Shows a place found by the book search: its topic chosen in the list, the words
-    // selected and scrolled into view, clear of the search window.
-    void showHit(const content::BookHit &hit);
+    // The edition ListBox1Click reads topics from, Simplified until an aid sets another.
+    content::Edition edition() const;
+    void setEdition(content::Edition edition);
+
+    // A line the reader should see now, shown in the status bar in place of the caution
+    // for a while; the caution comes back after it, or when the reader chooses a topic.
+    void showNotice(const QString &text);
+    QLabel *notice() const;
+
+signals:
+    // ListBox1Click has put a topic's text into the view.
+    void topicShown();
+    void editionChanged(content::Edition edition);
+    // The window is closing, and what belongs to it goes with it.
+    void closing();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,22 +80,13 @@ protected:
 private:
     void completeDefinition();
     void retranslate();
+    void showCaution();
     void warnWithoutChineseFont();
     void placeOnDesktop();
-    void keepClearOfSearch(const QTextCursor &hit);
     void connectHandlers();
-    void installReadingAids();
-    void installEditionSwitch();
-    FindBar *findBar();
-    BookSearchDialog *bookSearch();
-    int selectedTopic() const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    FindBar *m_findBar = nullptr;
-    BookSearchDialog *m_bookSearch = nullptr;
-    TextZoom *m_zoom = nullptr;
     bool m_placedWithFrame = false;
     content::Edition m_edition = content::Edition::Simplified;
-    QActionGroup *m_editions = nullptr;
-    QString m_definitionIntroduction;
+    QTimer *m_noticeShown = nullptr;
 };

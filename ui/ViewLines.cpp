@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace viewlines {
 
@@ -127,14 +128,50 @@ QRect selectionLines(QPlainTextEdit *view, const QTextCursor &selection, bool wi
     return { QPoint(0, top), QPoint(view->viewport()->width() - 1, bottom) };
 }
 
-int visibleHeight(const QPlainTextEdit *view, int coveredBelow)
+namespace {
+
+constexpr char CoveredBelow[] = "qydbCoveredBelow";
+constexpr char HighlightLayers[] = "qydbHighlights";
+
+// What each layer asks the view to show, kept with the view.
+class Highlights : public QObject
+{
+public:
+    using QObject::QObject;
+    std::map<Layer, QList<QTextEdit::ExtraSelection>> layers;
+};
+
+} // namespace
+
+void setCoveredBelow(QPlainTextEdit *view, int height)
+{
+    view->setProperty(CoveredBelow, height);
+}
+
+int visibleHeight(const QPlainTextEdit *view)
 {
     const QWidget *viewport = view->viewport();
-    int height = viewport->height() - coveredBelow;
+    int height = viewport->height() - view->property(CoveredBelow).toInt();
     if (const QScreen *screen = view->screen())
         height = std::min(height,
             screen->availableGeometry().bottom() + 1 - viewport->mapToGlobal(QPoint(0, 0)).y());
     return std::max(0, height);
+}
+
+void setHighlights(
+    QPlainTextEdit *view, Layer layer, const QList<QTextEdit::ExtraSelection> &highlights)
+{
+    // Only this function makes the property, and the layers live as long as the view.
+    auto *kept = static_cast<Highlights *>(view->property(HighlightLayers).value<QObject *>());
+    if (!kept) {
+        kept = new Highlights(view);
+        view->setProperty(HighlightLayers, QVariant::fromValue<QObject *>(kept));
+    }
+    kept->layers[layer] = highlights;
+    QList<QTextEdit::ExtraSelection> all;
+    for (const auto &[_, shown] : kept->layers)
+        all += shown;
+    view->setExtraSelections(all);
 }
 
 } // namespace viewlines

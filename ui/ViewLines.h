@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QTextEdit>
 
 class QPlainTextEdit;
 class QTextCursor;
@@ -36,8 +37,17 @@ void scrollTo(
 QRect selectionLines(
     QPlainTextEdit *view, const QTextCursor &selection, bool withLineAbove = false);
 
-// How much of the viewport, from its top, the reader sees: all of it but what covers its
-// bottom, and nothing past the screen's edge.
-int visibleHeight(const QPlainTextEdit *view, int coveredBelow);
+// How much of the viewport, from its top, the reader sees: all of it but what a bar over
+// its bottom covers, and nothing past the screen's edge.
+int visibleHeight(const QPlainTextEdit *view);
+// A bar that lies over the view's bottom says how much of it it covers: 0 when it closes.
+void setCoveredBelow(QPlainTextEdit *view, int height);
+
+// The view's highlights come from several aids at once (found words, the sentence being
+// read aloud); each sets its own layer, and the view shows them all, the later layers over
+// the earlier.
+enum class Layer { Found, Reading };
+void setHighlights(
+    QPlainTextEdit *view, Layer layer, const QList<QTextEdit::ExtraSelection> &highlights);
 
 } // namespace viewlines

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditionSwitch.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -34,6 +35,15 @@ protected:
     }
 
     QListWidget *list() const { return widget<QListWidget>("ListBox1"); }
+
+    // The edition switched as the reader switches it, without the menu.
+    void showEdition(content::Edition edition) const
+    {
+        auto *editions = form->findChild<EditionSwitch *>();
+        if (!editions)
+            qFatal("the window has no edition switch");
+        editions->showEdition(edition);
+    }
     QPlainTextEdit *memo() const { return widget<QPlainTextEdit>("Memo1"); }
 
     // A click on the entry, as the reader chooses a topic.

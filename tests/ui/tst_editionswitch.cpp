@@ -110,7 +110,7 @@ void EditionSwitchTest::topicFollowsAndKeepsThePlace()
     };
     const auto place = topLine();
     QVERIFY(place.first > 10);
-    form->showEdition(Edition::Taiwan);
+    showEdition(Edition::Taiwan);
     QCOMPARE(memo()->toPlainText(),
         asShown(content::ReadTopicText(12, content::editionResources(Edition::Taiwan))));
     QCOMPARE(topLine(), place);
@@ -120,7 +120,7 @@ void EditionSwitchTest::topicFollowsAndKeepsThePlace()
 
 void EditionSwitchTest::outlastsTopicZoomAndFind()
 {
-    form->showEdition(Edition::HongKong);
+    showEdition(Edition::HongKong);
     press(Qt::CTRL | Qt::Key_Plus);
     choose(14);
     QCOMPARE(form->edition(), Edition::HongKong);
@@ -147,7 +147,7 @@ void EditionSwitchTest::findInEitherScript()
     const QString simplifiedCount = figures();
     QVERIFY(simplifiedCount.startsWith(u"1 / "_s));
 
-    form->showEdition(Edition::Taiwan);
+    showEdition(Edition::Taiwan);
     words->clear();
     type(words, u"饮食"_s);
     QCOMPARE(figures(), simplifiedCount);
@@ -156,7 +156,7 @@ void EditionSwitchTest::findInEitherScript()
     words->clear();
     type(words, u"飲食"_s);
     QCOMPARE(figures(), simplifiedCount);
-    form->showEdition(Edition::Simplified);
+    showEdition(Edition::Simplified);
     words->clear();
     type(words, u"飲食"_s);
     QCOMPARE(memo()->textCursor().selectedText(), u"饮食"_s);
@@ -164,7 +164,7 @@ void EditionSwitchTest::findInEitherScript()
 
 void EditionSwitchTest::bookSearchInEitherScript()
 {
-    form->showEdition(Edition::Taiwan);
+    showEdition(Edition::Taiwan);
     press(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
     auto *dialog = widget("BookSearch");
     QVERIFY(QTest::qWaitForWindowExposed(dialog));

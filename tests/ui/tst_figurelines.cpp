@@ -144,7 +144,7 @@ void FigureLinesTest::cleanupTestCase()
 // The edition shown and the size of text, set as the reader sets them.
 void FigureLinesTest::showAt(Edition edition, int pixelSize)
 {
-    form->showEdition(edition);
+    showEdition(edition);
     QCOMPARE(form->edition(), edition);
     QApplication::setActiveWindow(form.get());
     memo()->setFocus();

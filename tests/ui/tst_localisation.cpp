@@ -169,7 +169,7 @@ void LocalisationTest::contextMenusSpeakTheEdition()
     if (!content::hasEdition(edition))
         QSKIP("built without OpenCC: the program carries the Simplified edition alone");
 
-    form->showEdition(edition);
+    showEdition(edition);
     QWidget *target = memo()->viewport();
     if (place == u"FindText"_s) {
         press(Qt::CTRL | Qt::Key_F);
@@ -267,7 +267,7 @@ void LocalisationTest::addedTextsFollowTheEdition()
     QVERIFY(found > 0);
     const std::map<QString, QString> simplified = addedTexts();
 
-    form->showEdition(edition);
+    showEdition(edition);
     QTRY_COMPARE(widget<QToolButton>("FindPrevious")->text(), previous);
     QCOMPARE(widget<QLineEdit>("FindText")->placeholderText(), findHint);
     QTRY_COMPARE(widget<QLabel>("FindCount")->text(), notFound);
@@ -283,7 +283,7 @@ void LocalisationTest::addedTextsFollowTheEdition()
     QCOMPARE(widget<QLabel>("StatusNotice")->text(), notice);
     QCOMPARE(widget<QTabWidget>("PageControl1")->tabText(0), u"内容"_s);
 
-    form->showEdition(Edition::Simplified);
+    showEdition(Edition::Simplified);
     QTRY_COMPARE(widget<QToolButton>("FindPrevious")->text(), u"上一处"_s);
     QTRY_VERIFY(addedTexts() == simplified);
 }
@@ -331,7 +331,7 @@ void LocalisationTest::faceFollowsTheEdition()
         QCOMPARE(widget("Button1")->font().family(), u"微软雅黑"_s);
     };
 
-    form->showEdition(edition);
+    showEdition(edition);
     check(face);
     if (QTest::currentTestFailed())
         return;
@@ -341,7 +341,7 @@ void LocalisationTest::faceFollowsTheEdition()
     QCOMPARE(memo()->document()->defaultFont().family(), face);
     press(Qt::CTRL | Qt::Key_Plus);
 
-    form->showEdition(Edition::Simplified);
+    showEdition(Edition::Simplified);
     check(definition);
 }
 

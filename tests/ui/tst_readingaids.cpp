@@ -551,7 +551,7 @@ void ReadingAidsTest::hitIsInView()
         QSKIP("this build carries the first edition alone");
     if (!placeOnScreen(screen))
         QSKIP("no screen of this size");
-    form->showEdition(content::AllEditions[std::size_t(edition)]);
+    showEdition(content::AllEditions[std::size_t(edition)]);
     const Qt::Key toward = zoom > memo()->font().pixelSize() ? Qt::Key_Plus : Qt::Key_Minus;
     while (memo()->document()->defaultFont().pixelSize() != zoom)
         press(Qt::CTRL | toward);

@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>EditionSwitch</name>
     <message>
         <source>简体 / 繁體</source>
         <translation>簡體 / 繁體</translation>
@@ -147,6 +147,65 @@
     <message>
         <source>向右滚动标签</source>
         <translation>向右捲動標籤</translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloud</name>
+    <message>
+        <source>朗读</source>
+        <translation>朗讀</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>语速</source>
+        <translation>語速</translation>
+    </message>
+    <message>
+        <source>较慢</source>
+        <translation>較慢</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>较快</source>
+        <translation>較快</translation>
+    </message>
+    <message>
+        <source>无法朗读：没有找到中文语音。请在 Windows 设置的“时间和语言 &gt; 语音”中添加中文语音。</source>
+        <translation>無法朗讀：找不到中文語音。請在 Windows 設定的「時間與語言 &gt; 語音」中新增中文語音。</translation>
+    </message>
+    <message>
+        <source>无法朗读：没有找到中文语音。请安装：sudo apt install speech-dispatcher espeak-ng</source>
+        <translation>無法朗讀：找不到中文語音。請安裝：sudo apt install speech-dispatcher espeak-ng</translation>
+    </message>
+    <message>
+        <source>无法朗读：没有找到语音引擎。请在 Windows 设置的“时间和语言 &gt; 语音”中添加中文语音。</source>
+        <translation>無法朗讀：找不到語音引擎。請在 Windows 設定的「時間與語言 &gt; 語音」中新增中文語音。</translation>
+    </message>
+    <message>
+        <source>无法朗读：没有找到语音引擎。请安装：sudo apt install qt6-speech-speechd-plugin speech-dispatcher espeak-ng</source>
+        <translation>無法朗讀：找不到語音引擎。請安裝：sudo apt install qt6-speech-speechd-plugin speech-dispatcher espeak-ng</translation>
+    </message>
+    <message>
+        <source>无法朗读：这个版本没有朗读功能。</source>
+        <translation>無法朗讀：這個版本沒有朗讀功能。</translation>
+    </message>
+    <message>
+        <source>朗读中断：语音服务出了错。</source>
+        <translation>朗讀中斷：語音服務出了錯。</translation>
     </message>
 </context>
 </TS>

@@ -7,9 +7,10 @@
 #include <QString>
 
 // The book's house style: one way to write each thing, over and above the form that the
-// packer keeps. What follows from the text alone (units, figures, ranges, punctuation) is
-// checked here in code; what the editors settle lives in tables beside the book
-// (content/style/): one term for one thing, one answer per fact, and the standard
+// packer keeps. What follows from the text alone (units, figures, ranges, punctuation, the
+// shape of a recipe) is one table of rules in HouseStyle.cpp, each a pattern or a small
+// predicate with the texts it reads; what the editors settle lives in tables beside the
+// book (content/style/): one term for one thing, one answer per fact, and the standard
 // cautions that alone may repeat word for word.
 namespace content {
 

@@ -97,9 +97,13 @@ ReadAloud::ReadAloud(TForm1 *form)
     connect(form, &TForm1::closing, this, &ReadAloud::stop);
 }
 
+// The window's views are gone by now; only the voice is left to silence.
 ReadAloud::~ReadAloud()
 {
-    stop();
+#ifdef QYDB_SPEECH
+    if (m_speech && m_state != State::Idle)
+        m_speech->stop();
+#endif
 }
 
 ReadAloud::State ReadAloud::state() const
@@ -113,19 +117,19 @@ void ReadAloud::startOrPause()
     case State::Idle:
         start();
         break;
-#ifdef QYDB_SPEECH
+    // A pause ends the sentence, which is read again from its start when the reader goes
+    // on: the speech service cannot go on from the middle of one (its pause is a stop
+    // there), and a listener follows a sentence heard whole.
     case State::Reading:
-        m_speech->pause();
         setState(State::Paused);
+#ifdef QYDB_SPEECH
+        m_speech->stop();
+#endif
         break;
     case State::Paused:
-        m_speech->resume();
         setState(State::Reading);
+        readNext();
         break;
-#else
-    default:
-        break;
-#endif
     }
 }
 
@@ -148,6 +152,15 @@ void ReadAloud::setPace(Pace pace)
     if (m_speech)
         m_speech->setRate(rateOf(pace));
 #endif
+}
+
+QString ReadAloud::voiceName() const
+{
+#ifdef QYDB_SPEECH
+    if (m_speech && m_voiceFound)
+        return m_speech->voice().name();
+#endif
+    return {};
 }
 
 void ReadAloud::setState(State state)
@@ -201,6 +214,7 @@ void ReadAloud::readNext()
     const Sentence &sentence = m_sentences[m_next];
     showSentence(sentence.written);
     m_sentenceBegun = false;
+    emit sentenceStarted(sentence.written.selectionStart(), sentence.written.selectionEnd());
 #ifdef QYDB_SPEECH
     m_speech->say(sentence.spoken);
 #endif

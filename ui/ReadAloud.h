@@ -39,9 +39,14 @@ public:
     void startOrPause();
     void stop();
     void setPace(Pace pace);
+    // The voice chosen for the edition shown, once the engine has been asked for; empty
+    // before, and where there is none.
+    QString voiceName() const;
 
 signals:
     void stateChanged(ReadAloud::State state);
+    // The sentence at [from, to) in the text view is being read and highlighted.
+    void sentenceStarted(int from, int to);
 
 private:
     struct Sentence

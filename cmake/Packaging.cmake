@@ -28,7 +28,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the libraries: Qt's X11 platform plugin, which the Qt libraries only recommend,
 # and a font with the book's characters.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk | fonts-wqy-microhei")
-# The publisher's links open in the browser through xdg-open.
+# The publisher's links open in the browser through xdg-open; reading aloud speaks through
+# Qt's plugin for the desktop's speech service and espeak-ng's Mandarin and Cantonese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+get_property(speech GLOBAL PROPERTY QYDB_SPEECH)
+if(speech)
+    string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS
+        ", qt6-speech-speechd-plugin, speech-dispatcher, espeak-ng")
+endif()
 
 include(CPack)

@@ -42,6 +42,14 @@ for needed in 'libc6 (>=' 'libqt6core6 (>=' 'libqt6widgets6 (>=' 'qt6-qpa-plugin
     grep -qF -- "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = qingyou-duben ] || fail "the package's name"
+# Reading aloud needs the speech service and its voices, which a reader may do without.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+if [ -n "$(dpkg-deb -f "$deb" Depends | grep -o libqt6texttospeech6)" ]; then
+    for needed in qt6-speech-speechd-plugin speech-dispatcher espeak-ng; do
+        grep -qw -- "$needed" <<<"$recommends" || fail "Recommends lacks $needed"
+    done
+fi
 
 apt install "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; fail "apt-get install"; }
 [ "$(dpkg-query -S /usr/bin/qingyou-duben)" = "qingyou-duben: /usr/bin/qingyou-duben" ] \

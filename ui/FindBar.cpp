@@ -1,6 +1,5 @@
 #include "FindBar.h"
 
-#include "TextSearch.h"
 #include "ViewLines.h"
 
 #include <QHBoxLayout>
@@ -12,22 +11,14 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor MatchColour(0xFF, 0xE8, 0x8C);
-const QColor CurrentColour(0xF0, 0xA8, 0x3C);
-
 // Typing into a large text shows each keystroke at once; the count follows when the
 // typing pauses.
 constexpr int RecountDelay = 150;
-
-// However many matches a pasted text holds, the view highlights at most this many at a
-// time: the ones it shows.
-constexpr qsizetype MostHighlights = 2000;
 
 } // namespace
 
@@ -67,7 +58,6 @@ FindBar::FindBar(QPlainTextEdit *view)
     m_recount->setInterval(RecountDelay);
     connect(m_recount, &QTimer::timeout, this, [this] {
         search();
-        m_current = -1;
         highlightInView();
         showCount();
     });
@@ -198,11 +188,8 @@ QString FindBar::words() const
 void FindBar::wordsEdited()
 {
     search();
-    const int from = m_view->textCursor().selectionStart();
-    const auto first = std::ranges::lower_bound(m_matches, from);
-    m_current
-        = m_matches.isEmpty() ? -1 : (first == m_matches.end() ? 0 : first - m_matches.begin());
-    if (m_current >= 0) {
+    m_matches.startFrom(m_view->textCursor().selectionStart());
+    if (m_matches.current() >= 0) {
         selectCurrent();
     } else {
         // Nothing stays selected that would look like a match.
@@ -219,7 +206,7 @@ void FindBar::wordsEdited()
 void FindBar::textChanged()
 {
     m_stale = true;
-    m_current = -1;
+    m_matches.forgetCurrent();
     if (!isVisible())
         return;
     viewlines::setHighlights(m_view, viewlines::Layer::Found, {});
@@ -228,9 +215,7 @@ void FindBar::textChanged()
 
 void FindBar::search()
 {
-    m_matches.clear();
-    content::forEachMatch(m_view->toPlainText(), words(),
-        [this](qsizetype at) { m_matches.append(static_cast<int>(at)); });
+    m_matches.search(m_view, words());
     m_stale = false;
     m_recount->stop();
 }
@@ -243,20 +228,8 @@ void FindBar::step(int direction)
         showCount();
         return;
     }
-    const auto count = m_matches.size();
-    if (m_current >= 0) {
-        m_current = (m_current + direction + count) % count;
-    } else {
-        // Nothing current since the text changed: go on from where the reader is.
-        const QTextCursor caret = m_view->textCursor();
-        if (direction > 0) {
-            const auto next = std::ranges::lower_bound(m_matches, caret.selectionStart());
-            m_current = next == m_matches.end() ? 0 : next - m_matches.begin();
-        } else {
-            const auto next = std::ranges::lower_bound(m_matches, caret.selectionStart());
-            m_current = next == m_matches.begin() ? count - 1 : next - m_matches.begin() - 1;
-        }
-    }
+    // With nothing current since the text changed, it goes on from where the reader is.
+    m_matches.step(direction, m_view->textCursor().selectionStart());
     selectCurrent();
     if (isVisible())
         highlightInView();
@@ -265,38 +238,16 @@ void FindBar::step(int direction)
 
 void FindBar::selectCurrent()
 {
-    QTextCursor cursor(m_view->document());
-    cursor.setPosition(m_matches[m_current]);
-    cursor.setPosition(
-        m_matches[m_current] + static_cast<int>(words().size()), QTextCursor::KeepAnchor);
-    m_view->setTextCursor(cursor);
+    const QTextCursor match = m_matches.currentMatch(m_view->document());
+    m_view->setTextCursor(match);
     viewlines::scrollTo(
-        m_view, cursor, viewlines::visibleHeight(m_view), viewlines::Placement::Centred);
+        m_view, match, viewlines::visibleHeight(m_view), viewlines::Placement::Centred);
     emit matchSelected();
 }
 
-// Only the matches the view shows are highlighted, so the work stays the same however
-// large the text.
 void FindBar::highlightInView()
 {
-    QList<QTextEdit::ExtraSelection> highlights;
-    const int length = static_cast<int>(words().size());
-    if (!m_matches.isEmpty() && length > 0) {
-        const QRect area = m_view->viewport()->rect();
-        const int top = m_view->cursorForPosition(area.topLeft()).position();
-        const int bottom = m_view->cursorForPosition(area.bottomRight()).position();
-        for (auto at = std::ranges::lower_bound(m_matches, top - length);
-             at != m_matches.end() && *at <= bottom && highlights.size() < MostHighlights; ++at) {
-            QTextEdit::ExtraSelection highlight;
-            highlight.cursor = QTextCursor(m_view->document());
-            highlight.cursor.setPosition(*at);
-            highlight.cursor.setPosition(*at + length, QTextCursor::KeepAnchor);
-            const bool current = m_current >= 0 && *at == m_matches[m_current];
-            highlight.format.setBackground(current ? CurrentColour : MatchColour);
-            highlights.append(highlight);
-        }
-    }
-    viewlines::setHighlights(m_view, viewlines::Layer::Found, highlights);
+    viewlines::setHighlights(m_view, viewlines::Layer::Found, m_matches.highlightsInView(m_view));
 }
 
 void FindBar::showCount()
@@ -306,8 +257,8 @@ void FindBar::showCount()
         count.clear();
     else if (m_matches.isEmpty())
         count = tr("没有找到");
-    else if (m_current >= 0)
-        count = tr("第 %1 / %2 处").arg(m_current + 1).arg(m_matches.size());
+    else if (m_matches.current() >= 0)
+        count = tr("第 %1 / %2 处").arg(m_matches.current() + 1).arg(m_matches.size());
     else
         count = tr("共 %1 处").arg(m_matches.size());
     m_count->setText(count);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TopicMatches.h"
+
 #include <QFrame>
-#include <QList>
 
 class QLabel;
 class QLineEdit;
@@ -60,8 +61,6 @@ private:
     QToolButton *m_next;
     QToolButton *m_close;
     QTimer *m_recount;
-    // Positions of the matches in the view's document; exact however many there are.
-    QList<int> m_matches;
-    qsizetype m_current = -1;
+    TopicMatches m_matches;
     bool m_stale = true;
 };

@@ -25,6 +25,8 @@ public:
 
 private:
     void addToMenu(QMenu *menu);
+    void useEdition(content::Edition edition);
+    void keepPlace(int paragraph, int column);
 
     TForm1 *m_form;
     QActionGroup *m_editions;

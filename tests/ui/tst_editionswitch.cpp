@@ -39,6 +39,8 @@ private slots:
     void findInEitherScript();
     void bookSearchInEitherScript();
     void contextMenuOffersTheEditions();
+    void switchIsUndoneWithTheReadersWords_data();
+    void switchIsUndoneWithTheReadersWords();
 
 private:
     QStringList entries() const
@@ -204,6 +206,65 @@ void EditionSwitchTest::contextMenuOffersTheEditions()
     QApplication::sendEvent(memo()->viewport(), &request);
     QVERIFY(menu);
     QCOMPARE(form->edition(), Edition::HongKong);
+}
+
+void EditionSwitchTest::switchIsUndoneWithTheReadersWords_data()
+{
+    QTest::addColumn<int>("topic"); // -1: the introduction
+    QTest::addColumn<Edition>("from");
+    QTest::addColumn<Edition>("to");
+    QTest::newRow("topic, to Taiwan") << 1 << Edition::Simplified << Edition::Taiwan;
+    QTest::newRow("topic, to Hong Kong") << 1 << Edition::Simplified << Edition::HongKong;
+    QTest::newRow("topic, Taiwan to Simplified") << 14 << Edition::Taiwan << Edition::Simplified;
+    QTest::newRow("topic, Hong Kong to Taiwan") << 20 << Edition::HongKong << Edition::Taiwan;
+    QTest::newRow("introduction") << -1 << Edition::Simplified << Edition::HongKong;
+}
+
+// What the reader typed is theirs: a switch is one step Ctrl+Z takes back, with the text,
+// the caret, the view and the edition as they were, and the typing before it can still be
+// taken back in turn.
+void EditionSwitchTest::switchIsUndoneWithTheReadersWords()
+{
+    QFETCH(int, topic);
+    QFETCH(Edition, from);
+    QFETCH(Edition, to);
+    showEdition(from);
+    if (topic >= 0)
+        choose(topic);
+    const QString original = memo()->toPlainText();
+    memo()->setFocus();
+    press(QKeyCombination(Qt::CTRL, Qt::Key_End));
+    type(memo(), u"我的笔记：少放盐"_s);
+    QTextCursor caret = memo()->textCursor();
+    caret.setPosition(std::min(40, static_cast<int>(original.size())));
+    caret.setPosition(std::min(44, static_cast<int>(original.size())), QTextCursor::KeepAnchor);
+    memo()->setTextCursor(caret);
+    memo()->verticalScrollBar()->setValue(memo()->verticalScrollBar()->maximum() / 2);
+    const QString typed = memo()->toPlainText();
+    const int anchor = memo()->textCursor().anchor();
+    const int position = memo()->textCursor().position();
+    const int scrolled = memo()->verticalScrollBar()->value();
+    const QStringList fromEntries = entries();
+
+    showEdition(to);
+    QCOMPARE(form->edition(), to);
+    QCOMPARE(entries(), content::editionEntries(to));
+    QVERIFY(memo()->toPlainText() != typed);
+    QVERIFY(!memo()->toPlainText().contains(u"我的笔记"_s));
+
+    press(QKeyCombination(Qt::CTRL, Qt::Key_Z));
+    QCOMPARE(memo()->toPlainText(), typed);
+    QTRY_COMPARE(memo()->textCursor().anchor(), anchor);
+    QCOMPARE(memo()->textCursor().position(), position);
+    QCOMPARE(memo()->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(form->edition(), from);
+    QCOMPARE(entries(), fromEntries);
+
+    // And again, as often as it takes: the typing goes too, and the topic is as shown.
+    for (int step = 0; step < 20 && memo()->toPlainText() != original; ++step)
+        press(QKeyCombination(Qt::CTRL, Qt::Key_Z));
+    QCOMPARE(memo()->toPlainText(), original);
+    QCOMPARE(form->edition(), from);
 }
 
 QTEST_MAIN(EditionSwitchTest)

@@ -21,12 +21,14 @@ void withoutRuntimeFolderNotes(
         forward(type, context, text);
 }
 
+// What Qt accepts as the runtime folder without a word and without making one: an absolute
+// path to a folder itself, not a link to one, that is ours and closed to everyone else.
 bool isUsableFolder(const QByteArray &path)
 {
     struct stat status
     {
     };
-    return !path.isEmpty() && stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+    return path.startsWith('/') && lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)
         && status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
 }
 
@@ -45,29 +47,37 @@ bool isSocket(const QByteArray &path)
 SessionEnvironment::SessionEnvironment()
 {
 #ifdef Q_OS_LINUX
+    // Qt looks for a sandbox in the runtime folder while it starts, and again before it opens a
+    // link. A folder it does not accept (missing, a link, another user's, open to others) it
+    // warns about and replaces with one it makes under the temporary folder; so the program
+    // hands it only a folder it accepts, or none at all.
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) {
-        // Where the login manager made the session's folder but it was not passed on (su,
-        // a terminal of another session), it is the right one to use.
+    if (!isUsableFolder(runtime)) {
+        // Where the login manager made the session's folder but it was not passed on (su, a
+        // terminal of another session), it is the right one to use.
         const QByteArray session = "/run/user/" + QByteArray::number(geteuid());
-        if (isUsableFolder(session)) {
-            qputenv("XDG_RUNTIME_DIR", session);
-            runtime = session;
-        }
+        runtime = isUsableFolder(session) ? session : QByteArray();
     }
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
 
     // A session bus is found from its address, or at the runtime folder's "bus"; failing
     // both, libdbus would start one. "disabled:" tells it there is none to be had.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !isSocket(runtime + "/bus"))
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+        && (runtime.isEmpty() || !isSocket(runtime + "/bus")))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    // With no runtime folder at all, Qt's look for a sandbox at start would make one in the
-    // temporary folder; pointed at a temporary folder that cannot hold one, it finds none.
+    // Without a runtime folder, Qt's look at start still tries to make one, as runtime-<user>
+    // in the temporary folder. While it starts, the temporary folder is /proc, which exists
+    // and in which no one, root included, can make a folder; the look finds nothing, which is
+    // right outside a sandbox. Later looks are not taken: links then go straight to xdg-open.
     if (runtime.isEmpty()) {
         m_withoutRuntimeFolder = true;
         m_restoreTemporaryFolder = qEnvironmentVariableIsSet("TMPDIR");
         m_temporaryFolder = qgetenv("TMPDIR");
-        qputenv("TMPDIR", "/proc/self/no-temporary-folder");
+        qputenv("TMPDIR", "/proc");
         forward = qInstallMessageHandler(withoutRuntimeFolderNotes);
         m_previous = forward;
     }

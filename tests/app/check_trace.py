@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Reads strace's per-process logs of one run of the program and reports every file it
-created or wrote outside the allowed folders, and every connection other than to the X
-display or the session bus. Processes that executed something else (the browser
-launcher) are not the program and are left out."""
+created or wrote outside the allowed folders (none but /dev where none are given), every
+network socket it opened, and every connection other than to the X display or the session
+bus. Processes that executed something else (the browser launcher) are not the program and
+are left out."""
 import os
 import re
 import sys
 
 trace_dir, program, *allowed = sys.argv[1:5]
 session_bus = sys.argv[5] if len(sys.argv) > 5 else ""
-allowed = [a.rstrip("/") + "/" for a in allowed] + ["/dev/"]
+allowed = [a.rstrip("/") + "/" for a in allowed if a] + ["/dev/"]
 bus_paths = re.findall(r"(?:path|abstract)=([^,;]+)", session_bus)
 
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
@@ -25,6 +26,9 @@ for name in sorted(os.listdir(trace_dir)):
     for line in lines:
         call = line.split("(", 1)[0]
         failed = " = -1 " in line
+        if call == "socket" and re.match(r"socket\(AF_INET6?,", line):
+            problems.append(f"opens a network socket: {line}")
+            continue
         if failed and call not in ("connect", "sendto", "sendmsg"):
             continue  # nothing was created or written
         paths = re.findall(r'"([^"]*)"', line)
@@ -48,4 +52,4 @@ for name in sorted(os.listdir(trace_dir)):
 if problems:
     print("FAIL:\n" + "\n".join(problems[:40]))
     sys.exit(1)
-print("ok: no file written outside the toolkit's caches, no connection but the display and session bus")
+print("ok: no file written outside the allowed folders, no network socket, no connection but the display and session bus")

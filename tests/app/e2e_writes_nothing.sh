@@ -19,7 +19,7 @@ mkdir "$work/trace"
 
 # The leak checker of a sanitizer build cannot run under ptrace.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -s 256 -o "$work/trace/t" \
-    -e trace=execve,creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,connect,sendto,sendmsg \
+    -e trace="$traced_calls" \
     "$program" &
 pid=$!
 traced=

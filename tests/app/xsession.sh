@@ -153,3 +153,29 @@ expect_exit() {
 }
 
 not_running() { ! kill -0 "$1" 2>/dev/null; }
+
+# The calls a traced run records: every way to make, change or write a file, and every socket
+# and connection.
+traced_calls=execve,creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,socket,connect,sendto,sendmsg
+
+# One short use of the program under strace: start, 软件更新 handed to the stand-in launcher,
+# 退出. Options for strace come first (-u and a user name runs the program as that user). The
+# trace is left in $work/<name>.trace/, standard error in $work/<name>.err.
+traced_use() {
+    local name=$1 traced= window strace_pid
+    shift
+    mkdir "$work/$name.trace"
+    # The launcher, run as whichever user runs the program, appends to a file made beforehand.
+    rm -f "$work/opened" && touch "$work/opened" && chmod 666 "$work/opened"
+    # The leak checker of a sanitizer build cannot run under ptrace.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -s 256 \
+        -o "$work/$name.trace/t" -e trace="$traced_calls" "$@" "$program" 2>"$work/$name.err" &
+    strace_pid=$!
+    traced_started() { traced=$(pgrep -P "$strace_pid" | head -n 1) && [ -n "$traced" ]; }
+    wait_for "the traced program ($name)" traced_started
+    window=$(window_of "$traced") || { tail -n 15 "$work/$name.trace"/t.* >&2; cat "$work/$name.err" >&2; return 1; }
+    xdotool mousemove --window "$window" 625 562 click 1   # 软件更新
+    wait_for_opened 1
+    xdotool mousemove --window "$window" 715 562 click 1   # 退出
+    expect_exit "$strace_pid" 0 "$name"
+}

@@ -1,6 +1,9 @@
 #include "SessionEnvironment.h"
 
+#include <QByteArrayList>
 #include <QString>
+
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
@@ -30,6 +33,24 @@ bool isUsableFolder(const QByteArray &path)
     };
     return path.startsWith('/') && lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)
         && status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
+}
+
+// The addresses of a bus's list that reach a local socket, or that say there is no bus. The
+// rest would reach out over the network (tcp:, nonce-tcp:) or start a program to find a bus
+// (unixexec:, autolaunch:), and libdbus goes on to the next address when one fails.
+QByteArray localAddresses(const QByteArray &addresses)
+{
+    QByteArrayList local;
+    for (const QByteArray &address : addresses.split(';')) {
+        const QByteArray transport = address.left(address.indexOf(':'));
+        const QByteArrayList keys = address.mid(transport.size() + 1).split(',');
+        const bool toSocket = std::any_of(keys.begin(), keys.end(), [](const QByteArray &key) {
+            return key.startsWith("path=") || key.startsWith("abstract=");
+        });
+        if ((transport == "unix" && toSocket) || transport == "disabled")
+            local.append(address);
+    }
+    return local.join(';');
 }
 
 bool isSocket(const QByteArray &path)
@@ -62,6 +83,17 @@ SessionEnvironment::SessionEnvironment()
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", runtime);
+
+    // The program connects to nothing but local sockets: a bus reached any other way is no
+    // bus. Accessibility, without an address of its own, asks the session bus for one.
+    for (const char *name : { "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS" }) {
+        const QByteArray given = qgetenv(name);
+        const QByteArray local = localAddresses(given);
+        if (local.isEmpty())
+            qunsetenv(name);
+        else if (local != given)
+            qputenv(name, local);
+    }
 
     // A session bus is found from its address, or at the runtime folder's "bus"; failing
     // both, libdbus would start one. "disabled:" tells it there is none to be had.

@@ -10,7 +10,8 @@
 // wherever XDG_RUNTIME_DIR points if nothing is there. The reader needs neither:
 // accessibility reaches its bus through AT_SPI_BUS_ADDRESS, links go to the browser through
 // xdg-open, and outside a sandbox there is no runtime folder to look in. A runtime folder
-// Qt would not accept is taken as none, for the whole run.
+// Qt would not accept is taken as none, for the whole run, and so is a bus address that is
+// not a local socket: the program opens no network connection of its own.
 //
 // Set up before the application object; what holds only while Qt starts is undone once
 // the window stands.

@@ -149,9 +149,11 @@ private:
 // The topic's text view. Its paragraphs are laid out so that figures stay whole (above).
 //
 // Every paste (keys, middle click, drag and drop, the context menu) comes through the two
-// overrides below. Qt 6.4's text control takes the first format offered without checking
-// that one is: an X clipboard whose owner has gone offers none, and pasting it would crash
-// the program. Data that offers nothing inserts nothing.
+// overrides below. A reader pastes a note or a passage, a few topics' worth at most: more
+// than MostPasted characters is cut to that, which the view lays out at once, and the view
+// says so (a paste of megabytes would hold the program for minutes). Qt 6.4's text control takes
+// the first format offered without checking that one is: an X clipboard whose owner has gone offers
+// none, and pasting it would crash the program. Data that offers nothing inserts nothing.
 class TopicMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -169,9 +171,13 @@ public:
         setDocument(text);
     }
 
+    static constexpr qsizetype MostPasted = 100'000;
+
 signals:
     // The context menu is about to open: the reading aids add their entries to it.
     void contextMenuOpening(QMenu *menu);
+    // A paste of `offered` characters was cut to its first `kept`.
+    void pasteCut(qsizetype offered, qsizetype kept);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override
@@ -188,8 +194,22 @@ protected:
 
     void insertFromMimeData(const QMimeData *source) override
     {
-        if (offersData(source))
-            QPlainTextEdit::insertFromMimeData(source);
+        if (!offersData(source))
+            return;
+        // The view takes plain text alone; the text is read once, as it may be large.
+        QString text = source->text();
+        const qsizetype offered = text.size();
+        if (offered > MostPasted) {
+            qsizetype kept = MostPasted;
+            if (text.at(kept - 1).isHighSurrogate())
+                --kept;
+            text.truncate(kept);
+        }
+        QMimeData plain;
+        plain.setText(text);
+        QPlainTextEdit::insertFromMimeData(&plain);
+        if (offered > text.size())
+            emit pasteCut(offered, text.size());
     }
 
 private:

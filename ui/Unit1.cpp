@@ -122,6 +122,9 @@ void TForm1::completeDefinition()
     // defined height.
     notice->setGeometry(ui->StatusBar1->rect().adjusted(NoticeIndent, 0, -NoticeIndent, 0));
     ui->StatusBar1->setFocusPolicy(Qt::NoFocus);
+    connect(ui->Memo1, &TopicMemo::pasteCut, this, [this](qsizetype, qsizetype kept) {
+        showNotice(tr("粘贴的文字太长，只粘贴了开头的 %1 个字。").arg(kept));
+    });
     m_noticeShown = new QTimer(this);
     m_noticeShown->setSingleShot(true);
     m_noticeShown->setInterval(NoticeShownFor);

@@ -6,6 +6,7 @@
 #include "Skin.h"
 #include "TextZoom.h"
 #include "TopicListBox.h"
+#include "TopicMemo.h"
 #include "TopicTable.h"
 #include "Unit1.h"
 #include "WindowFixture.h"
@@ -147,7 +148,8 @@ private slots:
     void zoom();
     void noticeFollowsTheZoom();
     void copy();
-    void largePasteIsReplacedByTheNextChoice();
+    void bigPasteIsCut_data();
+    void bigPasteIsCut();
     void elidedEntryShowsItsWholeTitle();
     void everyControlIsNamed();
     void labelsSpeakTheirOwnWords();
@@ -398,12 +400,14 @@ void ReadingAidsTest::typingWithTheBarOpenStaysAtTheCaret()
 void ReadingAidsTest::findInALargePasteHighlightsWhatIsInView()
 {
     choose(3);
+    // A large text as a reader makes one, paste by paste, each as large as the view takes.
     const QString line = u"这是粘贴进来的文字，其中的“的”字很多。\n"_s;
-    const QString pasted = line.repeated(5 * 1024 * 1024 / line.toUtf8().size());
+    const QString pasted = line.repeated(TopicMemo::MostPasted / line.size());
     QGuiApplication::clipboard()->setText(pasted);
     memo()->setFocus();
     QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(memo(), Qt::Key_V, Qt::ControlModifier);
+    for (int paste = 0; paste < 16; ++paste)
+        QTest::keyClick(memo(), Qt::Key_V, Qt::ControlModifier);
 
     press(Qt::CTRL | Qt::Key_F);
     findTyping(u"的"_s);
@@ -952,21 +956,68 @@ void ReadingAidsTest::copy()
     QCOMPARE(QGuiApplication::clipboard()->text(), memo()->toPlainText());
 }
 
-void ReadingAidsTest::largePasteIsReplacedByTheNextChoice()
+void ReadingAidsTest::bigPasteIsCut_data()
 {
-    choose(3);
-    // Ten megabytes of UTF-8 text, in lines as a pasted document has them.
-    const QString line = u"大段粘贴的文字 large pasted text 0123456789\n"_s;
-    QString pasted;
-    while (pasted.toUtf8().size() < 10 * 1024 * 1024)
-        pasted += line.repeated(4096);
-    QGuiApplication::clipboard()->setText(pasted);
+    QTest::addColumn<bool>("inLines");
+    QTest::addColumn<QString>("path");
+    for (const bool inLines : { true, false }) {
+        for (const QString &path : { u"Ctrl+V"_s, u"Shift+Insert"_s, u"menu"_s, u"drop"_s }) {
+            QTest::addRow("%s, %s", inLines ? "many lines" : "one line", qPrintable(path))
+                << inLines << path;
+        }
+    }
+}
 
+// Fifty megabytes on the clipboard, as many lines or as one: the view takes its first
+// hundred thousand characters, says so, and goes on as before.
+void ReadingAidsTest::bigPasteIsCut()
+{
+    QFETCH(bool, inLines);
+    QFETCH(QString, path);
+    static const QString manyLines
+        = u"大段粘贴的文字 large pasted text 0123456789\n"_s.repeated(50 * 1024 * 1024 / 56);
+    static const QString oneLine = QString(manyLines).replace(u'\n', u'，');
+    const QString &pasted = inLines ? manyLines : oneLine;
+
+    choose(3);
     memo()->setFocus();
     QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(memo(), Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(memo()->document()->characterCount() > pasted.size());
+    const QString before = memo()->toPlainText();
+    if (path == u"drop"_s) {
+        QMimeData dragged;
+        dragged.setText(pasted);
+        const QPoint middle = memo()->viewport()->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(memo()->viewport(), &enter);
+        QDropEvent drop(middle, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(memo()->viewport(), &drop);
+    } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        if (path == u"Ctrl+V"_s) {
+            QTest::keyClick(memo(), Qt::Key_V, Qt::ControlModifier);
+        } else if (path == u"Shift+Insert"_s) {
+            QTest::keyClick(memo(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            std::unique_ptr<QMenu> menu(memo()->createStandardContextMenu());
+            const QList<QAction *> actions = menu->actions();
+            const auto paste = std::ranges::find_if(actions,
+                [](const QAction *action) { return action->objectName() == u"edit-paste"_s; });
+            QVERIFY(paste != actions.end());
+            (*paste)->trigger();
+        }
+    }
+    const QString kept = pasted.left(TopicMemo::MostPasted);
+    const QString now = memo()->toPlainText();
+    QCOMPARE(now.size(), before.size() + kept.size());
+    // At the caret, or where it was dropped.
+    QVERIFY(now.indexOf(kept) >= 0);
+    const QString notice = widget<QLabel>("StatusNotice")->text();
+    QVERIFY2(notice.contains(u"太长"_s) && notice.contains(u"100000"_s), qPrintable(notice));
 
+    // The reader goes on: finding in what was pasted, and the next topic replaces it.
+    press(Qt::CTRL | Qt::Key_F);
+    findTyping(u"large"_s);
+    QVERIFY(findCount().startsWith(u"第 1 / "_s));
     choose(4);
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(4)));
 }

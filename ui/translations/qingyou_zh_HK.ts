@@ -133,6 +133,10 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>粘贴的文字太长，只粘贴了开头的 %1 个字。</source>
+        <translation>貼上的文字太長，只貼上了開頭的 %1 個字。</translation>
+    </message>
+    <message>
         <source>本书内容仅供参考，不能代替医生的诊断和治疗；身体不适，请及时就医。</source>
         <translation>本書內容僅供參考，不能代替醫生的診斷和治療；身體不適，請及時求醫。</translation>
     </message>

@@ -16,6 +16,8 @@
 
 int main(int, char *argv[])
 {
+    endOnSignals();
+
     // The command line is ignored, Qt's own options included: the toolkit sees only the
     // program's name.
     int argumentCount = 1;

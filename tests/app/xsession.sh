@@ -60,10 +60,12 @@ xsession_start() {
 }
 
 # Runs from EXIT traps, where errexit still holds: a process that has already ended must
-# not stop the rest of the cleanup. The server is waited for, so that none outlives its test.
+# not stop the rest of the cleanup. The server is waited for, so that none outlives its test;
+# a server a test stopped must be let go on to end.
 xsession_end() {
     [ -z "${manager:-}" ] || kill "$manager" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
+    kill -CONT "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }

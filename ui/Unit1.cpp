@@ -3,6 +3,7 @@
 #include "HandlerErrors.h"
 #include "ReadTopicText.h"
 #include "ReadingAids.h"
+#include "ScreenFit.h"
 #include "SiteHost.h"
 #include "Skin.h"
 #include "TopicTable.h"
@@ -133,11 +134,16 @@ void TForm1::completeDefinition()
     new LabelsGrowWithText(ui->TabSheet2, { ui->Label2, ui->Label4 });
 
     // The page control takes focus on its row of tabs, which must lead on to the list.
-    if (auto *tabs = ui->PageControl1->findChild<QTabBar *>()) {
-        setTabOrder(tabs, ui->ListBox1);
-        setTabOrder(ui->ListBox1, ui->Memo1);
-    }
+    QTabBar *tabs = ui->PageControl1->tabBar();
+    setTabOrder(tabs, ui->ListBox1);
+    setTabOrder(ui->ListBox1, ui->Memo1);
     ui->Button1->setFocus();
+    m_fit = new ScreenFit(this, { ui->Button1, ui->Button2, tabs, ui->ListBox1, ui->Memo1 });
+    // Fitted anew on its own screen, the window is centred there.
+    connect(m_fit, &ScreenFit::refitted, this, [this] {
+        if (m_placedWithFrame)
+            placeOnDesktop(windowHandle()->screen());
+    });
 
     // The skin paints the list and the text on solid backgrounds of their own; filled by
     // the views themselves, a new topic repaints only the views, not the page beneath.
@@ -203,16 +209,17 @@ void TForm1::warnWithoutChineseFont()
 #endif
 }
 
-// Centred on the desktop, frame included. The frame's size is known only once the
-// window manager has framed the window, so the first placement assumes none and the
-// window is placed again when it first appears. The window's own position (inside the
-// frame) is what is set: window managers agree on that one.
-void TForm1::placeOnDesktop()
+// Centred on the desktop, frame included, and as large as defined where the desktop has
+// room for it (ScreenFit.h). The frame's size is known only once the window manager has
+// framed the window, so the first placement assumes none and the window is placed again
+// when it first appears. The window's own position (inside the frame) is what is set:
+// window managers agree on that one.
+void TForm1::placeOnDesktop(const QScreen *desktop)
 {
-    const QScreen *desktop = QGuiApplication::primaryScreen();
     if (!desktop || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();
+    m_fit->fit(desktop->availableGeometry(), frame);
     const QPoint corner = placement::centred(size().grownBy(frame), desktop->availableGeometry());
     windowHandle()->setPosition(corner + QPoint(frame.left(), frame.top()));
 }
@@ -222,7 +229,7 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous() || m_placedWithFrame)
         return;
-    placeOnDesktop();
+    placeOnDesktop(QGuiApplication::primaryScreen());
     windowHandle()->installEventFilter(this);
 }
 
@@ -233,7 +240,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         m_placedWithFrame = true;
         windowHandle()->removeEventFilter(this);
         if (!windowHandle()->frameMargins().isNull())
-            placeOnDesktop();
+            placeOnDesktop(QGuiApplication::primaryScreen());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -12,6 +12,8 @@ class TForm1;
 }
 class QLabel;
 class QListWidget;
+class QScreen;
+class ScreenFit;
 class QTimer;
 class TopicMemo;
 
@@ -82,11 +84,12 @@ private:
     void retranslate();
     void showCaution();
     void warnWithoutChineseFont();
-    void placeOnDesktop();
+    void placeOnDesktop(const QScreen *desktop);
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui;
     bool m_placedWithFrame = false;
+    ScreenFit *m_fit = nullptr;
     content::Edition m_edition = content::Edition::Simplified;
     QTimer *m_noticeShown = nullptr;
 };

@@ -32,13 +32,15 @@ xdotool mousemove --window "$window" 450 300 click 1
 alive_after "Ctrl+V" xdotool key --window "$window" ctrl+v
 alive_after "Shift+Insert" xdotool key --window "$window" shift+Insert
 alive_after "the middle button" xdotool mousemove --window "$window" 500 320 click 2
-# The context menu opens at the pointer; from its bottom, 粘贴 is the third entry, and a
-# disabled entry is passed over.
+# The context menu opens at the pointer, its 粘贴 disabled: with nothing to paste the menu
+# offers none, and it closes again.
 menu_open() { [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ]; }
+menu_closed() { ! menu_open; }
 context_menu_paste() {
     xdotool mousemove --window "$window" 450 300 click 3
     wait_for "the context menu" menu_open
-    xdotool key Up Up Up Return
+    xdotool key Escape
+    wait_for "the context menu to close" menu_closed
 }
 alive_after "the context menu" context_menu_paste
 

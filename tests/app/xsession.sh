@@ -1,6 +1,12 @@
 # Shared by the end-to-end checks: a private Xvfb display and small helpers to drive the
 # real program on it as a user would. Every wait polls for a state, with a bound.
 
+# No check may start the machine's own speech service (a stray 朗读 would): one that hears
+# the program starts a private service and points these at it.
+SPEECHD_ADDRESS=unix_socket:/nonexistent/qingyou-duben-tests/speechd.sock
+SPEECHD_CMD=/bin/false
+export SPEECHD_ADDRESS SPEECHD_CMD
+
 # Runs the calling script again inside a session bus of its own, as a desktop has one;
 # call it first, with the script's arguments.
 in_session_bus() {

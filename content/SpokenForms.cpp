@@ -162,6 +162,26 @@ QString digitWords(QStringView digits)
     return words;
 }
 
+// A number to call, said digit by digit as it is dialled: "拨打120" is 拨打幺二零, never
+// 一百二十. The mainland says its ones in a number to dial as 幺; Taiwan and Hong Kong say 一.
+constexpr QStringView CallWords[]
+    = { u"拨打", u"撥打", u"致电", u"致電", u"热线", u"熱線", u"专线", u"專線", u"中风" };
+
+bool isNumberToCall(QStringView text, qsizetype at)
+{
+    return std::ranges::any_of(CallWords, [text, at](QStringView word) {
+        return at >= word.size() && text.sliced(at - word.size(), word.size()) == word;
+    });
+}
+
+QString dialledWords(QStringView digits, Edition edition)
+{
+    QString words = digitWords(digits);
+    if (edition == Edition::Simplified)
+        words.replace(u'一', u'幺');
+    return words;
+}
+
 QString integerWords(QStringView digits, Edition edition)
 {
     // Beyond the hundred millions, and with a leading zero, a figure is a code, said digit
@@ -333,6 +353,15 @@ QString spokenForm(QStringView written, Edition edition)
                 ++next;
             if (next < written.size() && written[next].isLetterOrNumber())
                 spoken += u'，';
+            continue;
+        }
+
+        if (isDigit(c) && isNumberToCall(written, i)) {
+            qsizetype end = i;
+            while (end < written.size() && isDigit(written[end]))
+                ++end;
+            spoken += dialledWords(written.sliced(i, end - i), edition);
+            i = end;
             continue;
         }
 

@@ -34,6 +34,15 @@ void SpokenFormsTest::spokenForm_data()
     const Edition hk = Edition::HongKong;
 
     QTest::newRow("gram") << sc << u"5g"_s << u"5克"_s;
+    // Numbers to call, digit by digit as they are dialled; other figures as figures.
+    QTest::newRow("emergency number") << sc << u"立即拨打120。"_s << u"立即拨打幺二零。"_s;
+    QTest::newRow("stroke mnemonic") << sc << u"记住“中风120”："_s << u"记住中风幺二零："_s;
+    QTest::newRow("hotline") << sc << u"心理援助热线12356"_s << u"心理援助热线幺二三五六"_s;
+    QTest::newRow("emergency number tw") << tw << u"立即撥打119，"_s << u"立即撥打一一九，"_s;
+    QTest::newRow("hotline tw") << tw << u"安心專線1925"_s << u"安心專線一九二五"_s;
+    QTest::newRow("emergency number hk") << hk << u"立即致電999。"_s << u"立即致電九九九。"_s;
+    QTest::newRow("hotline hk") << hk << u"熱線18111"_s << u"熱線一八一一一"_s;
+    QTest::newRow("a count is no number to call") << sc << u"心率超过120次"_s << u"心率超过120次"_s;
     QTest::newRow("milligram in a sentence")
         << sc << u"1g盐约含400mg钠"_s << u"1克盐约含400毫克钠"_s;
     QTest::newRow("microgram") << sc << u"每天10μg（400IU）"_s << u"每天10微克（400国际单位）"_s;

@@ -23,8 +23,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -
     "$program" &
 pid=$!
 traced=
-traced_started() { traced=$(pgrep -P "$pid" | head -n 1) && [ -n "$traced" ]; }
-wait_for "the traced program" traced_started
+wait_for "the traced program" traced_child "$pid"
 # Should the window not come, the last calls the program made say where it stands.
 window=$(window_of "$traced") || { tail -n 15 "$work"/trace/t.* >&2; exit 1; }
 xdotool windowmove --sync "$window" 0 0

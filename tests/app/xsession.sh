@@ -166,6 +166,16 @@ not_running() { ! kill -0 "$1" 2>/dev/null; }
 # and connection.
 traced_calls=execve,creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,truncate,socket,connect,sendto,sendmsg
 
+# Sets $traced to strace's child that runs the program: strace starts with a short-lived
+# child of its own, to learn what the kernel can trace.
+traced_child() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        [ "/proc/$child/exe" -ef "$program" ] && traced=$child && return 0
+    done
+    return 1
+}
+
 # One short use of the program under strace: start, 软件更新 handed to the stand-in launcher,
 # 退出. Options for strace come first (-u and a user name runs the program as that user). The
 # trace is left in $work/<name>.trace/, standard error in $work/<name>.err.
@@ -179,8 +189,7 @@ traced_use() {
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -s 256 \
         -o "$work/$name.trace/t" -e trace="$traced_calls" "$@" "$program" 2>"$work/$name.err" &
     strace_pid=$!
-    traced_started() { traced=$(pgrep -P "$strace_pid" | head -n 1) && [ -n "$traced" ]; }
-    wait_for "the traced program ($name)" traced_started
+    wait_for "the traced program ($name)" traced_child "$strace_pid"
     window=$(window_of "$traced") || { tail -n 15 "$work/$name.trace"/t.* >&2; cat "$work/$name.err" >&2; return 1; }
     xdotool mousemove --window "$window" 625 562 click 1   # 软件更新
     wait_for_opened 1

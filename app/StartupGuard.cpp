@@ -4,8 +4,10 @@
 #include <QList>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -51,11 +53,18 @@ void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString
         heldMessages().append({ type, QString::fromUtf8(context.category), text });
         return;
     }
-    QString reason = reasonFor(text);
+    // Qt's last word when no platform would start advises reinstalling the program and lists
+    // every platform there is, those the program refuses among them. The warnings before it
+    // say what went wrong; the program says what to check.
+    if (!text.contains(u"no Qt platform plugin could be initialized"_s))
+        StartupGuard::fail(reasonFor(text));
     // Without a platform asked for, the desktop's display is the one that was not found.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        reason += u"; check DISPLAY or WAYLAND_DISPLAY"_s;
-    StartupGuard::fail(reason);
+        StartupGuard::fail(
+            reasonFor(u"no display could be reached; check DISPLAY or WAYLAND_DISPLAY"_s),
+            u"连不上图形显示，请检查 DISPLAY 或 WAYLAND_DISPLAY"_s);
+    StartupGuard::fail(reasonFor(u"the platform set in QT_QPA_PLATFORM would not start"_s),
+        u"QT_QPA_PLATFORM 所设的平台无法启动"_s);
 }
 
 // The terminal may not be UTF-8 (a GB18030 terminal, the C locale): the line is written
@@ -77,10 +86,23 @@ QByteArray forTerminal(const QString &line, const QString &english)
     return plain.encode(english);
 }
 
+bool isOneOf(QStringView platform, std::initializer_list<QStringView> names)
+{
+    return std::any_of(names.begin(), names.end(),
+        [platform](QStringView name) { return platform.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
 // Platforms that show the window to whoever connects over the network.
 bool servesOverNetwork(QStringView platform)
 {
-    return platform.compare(u"vnc", Qt::CaseInsensitive) == 0;
+    return isOneOf(platform, { u"vnc" });
+}
+
+// Platforms that draw the window in memory alone, or (vkkhrdisplay) show nothing but Vulkan
+// surfaces: the program would run on with no window anyone can see or close.
+bool showsNothing(QStringView platform)
+{
+    return isOneOf(platform, { u"offscreen", u"minimal", u"vkkhrdisplay" });
 }
 
 } // namespace
@@ -94,7 +116,13 @@ StartupGuard::StartupGuard()
         const QString platform = entry.section(u':', 0, 0).trimmed();
         if (servesOverNetwork(platform))
             fail(u"the platform \u201C%1\u201D set in QT_QPA_PLATFORM would serve the window over "
-                 u"the network, and the program opens no network connection"_s.arg(platform));
+                 u"the network, and the program opens no network connection"_s.arg(platform),
+                u"QT_QPA_PLATFORM 所设的平台\u201C%1\u201D会经网络提供窗口，而本程序不建立网络连接"_s
+                    .arg(platform));
+        if (showsNothing(platform))
+            fail(u"the platform \u201C%1\u201D set in QT_QPA_PLATFORM shows the window on no "
+                 u"screen"_s.arg(platform),
+                u"QT_QPA_PLATFORM 所设的平台\u201C%1\u201D不在任何屏幕上显示窗口"_s.arg(platform));
     }
 }
 
@@ -111,15 +139,18 @@ StartupGuard::~StartupGuard()
 void StartupGuard::requireScreen()
 {
     if (!QGuiApplication::primaryScreen())
-        fail(reasonFor(
-            u"the platform \u201C%1\u201D has no screen"_s.arg(QGuiApplication::platformName())));
+        fail(reasonFor(u"the platform \u201C%1\u201D has no screen"_s.arg(
+                 QGuiApplication::platformName())),
+            u"平台\u201C%1\u201D没有屏幕"_s.arg(QGuiApplication::platformName()));
 }
 
-void StartupGuard::fail(const QString &reason)
+void StartupGuard::fail(const QString &reason, const QString &chineseReason)
 {
     const QString english = u"cannot open the window: "_s + reason;
+    const QString chinese
+        = chineseReason.isEmpty() ? u"无法打开窗口"_s : u"无法打开窗口，"_s + chineseReason;
     const QByteArray line = forTerminal(
-        u"青柚读本：无法打开窗口（%1）\n"_s.arg(english), u"QingYouDuBen: %1\n"_s.arg(english));
+        u"青柚读本：%1（%2）\n"_s.arg(chinese, english), u"QingYouDuBen: %1\n"_s.arg(english));
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
     std::_Exit(1);

@@ -10,7 +10,9 @@
 // the messages held back are passed on as usual.
 //
 // The program opens no network connection of its own, so a platform that would serve
-// the window over the network (VNC) is refused before it can listen.
+// the window over the network (VNC) is refused before it can listen; so is a platform that
+// would show it nowhere (offscreen, minimal, vkkhrdisplay), which would leave the program
+// running with no window anyone can see or close.
 class StartupGuard
 {
 public:
@@ -24,7 +26,9 @@ public:
     // show the window either.
     void requireScreen();
 
-    [[noreturn]] static void fail(const QString &reason);
+    // The reason in English, Qt's own words among it, and in Chinese too where the program
+    // has words of its own for it.
+    [[noreturn]] static void fail(const QString &reason, const QString &chineseReason = {});
 
 private:
     QtMessageHandler m_previous;

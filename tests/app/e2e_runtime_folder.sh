@@ -20,9 +20,16 @@ unset DBUS_SESSION_BUS_ADDRESS
 
 user=
 login_folder=
+# The user is the check's own: a run that failed may leave the program running as it, which
+# would keep the user from being removed.
+no_processes_of() { ! pgrep -u "$1" >/dev/null; }
 cleanup() {
     [ -z "$login_folder" ] || rm -rf "$login_folder"
-    [ -z "$user" ] || userdel "$user" 2>/dev/null || true
+    if [ -n "$user" ]; then
+        pkill -KILL -u "$user" || true
+        wait_for "the end of the processes of $user" no_processes_of "$user" || true
+        userdel "$user" || true
+    fi
     xsession_end
 }
 trap cleanup EXIT

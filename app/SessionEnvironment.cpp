@@ -95,6 +95,13 @@ SessionEnvironment::SessionEnvironment()
             qputenv(name, local);
     }
 
+    // Reading aloud speaks to the desktop's speech service on a local socket too: an address
+    // of any other kind is no address, and the service's client then looks for its own
+    // socket in the user's folders.
+    if (const QByteArray speech = qgetenv("SPEECHD_ADDRESS");
+        !speech.isEmpty() && !speech.startsWith("unix_socket:"))
+        qunsetenv("SPEECHD_ADDRESS");
+
     // A session bus is found from its address, or at the runtime folder's "bus"; failing
     // both, libdbus would start one. "disabled:" tells it there is none to be had.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")

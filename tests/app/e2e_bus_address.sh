@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A bus address that is not a local socket is no bus: given a session or accessibility bus
 # over TCP, alone, with a nonce or after a local address that leads nowhere, the program opens
-# no network socket; a local address in the same list is still used.
+# no network socket; a local address in the same list is still used. The same for the speech
+# service that reading aloud speaks to.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,13 +24,15 @@ rows=(
     "tcp after a local address that leads nowhere|unix:path=$work/no-bus;$tcp|-|no"
     "tcp after the local bus|$bus;$tcp|-|yes"
     "accessibility bus over tcp|$bus|$tcp|yes"
+    "speech service over tcp|$bus|-|yes|inet_socket:127.0.0.1:9"
 )
 for row in "${rows[@]}"; do
-    IFS='|' read -r what session accessibility reaches <<<"$row"
+    IFS='|' read -r what session accessibility reaches speech <<<"$row"
     name=${what// /-}
     (
         export DBUS_SESSION_BUS_ADDRESS=$session
         if [ "$accessibility" = - ]; then unset AT_SPI_BUS_ADDRESS; else export AT_SPI_BUS_ADDRESS=$accessibility; fi
+        if [ -n "$speech" ]; then export SPEECHD_ADDRESS=$speech TRACED_READ_ALOUD=1; fi
         traced_use "$name"
     )
     /usr/bin/python3 "$here/check_trace.py" "$work/$name.trace" "$program" "" "" "$bus" \

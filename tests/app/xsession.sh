@@ -193,6 +193,8 @@ traced_use() {
     window=$(window_of "$traced") || { tail -n 15 "$work/$name.trace"/t.* >&2; cat "$work/$name.err" >&2; return 1; }
     xdotool mousemove --window "$window" 625 562 click 1   # 软件更新
     wait_for_opened 1
+    # 朗读, which reaches for the speech service before the next click is taken.
+    [ "${TRACED_READ_ALOUD:-}" = 1 ] && xdotool key --window "$window" F8
     xdotool mousemove --window "$window" 715 562 click 1   # 退出
     expect_exit "$strace_pid" 0 "$name"
 }

@@ -42,7 +42,9 @@ start() {
     python3 "$here/wine_first_window.py" "$1" | sed -n 's/^window_ms=//p'
 }
 
-# The server stays up between the starts, with the prefix's services, as on a desktop.
+# The server stays up between the starts, with the prefix's services, as on a desktop; one
+# left from the tests goes first, as it soon does by itself.
+wineserver -w
 wineserver -p
 start "$program" >/dev/null
 start "$bare" >/dev/null

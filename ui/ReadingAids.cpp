@@ -8,6 +8,7 @@
 #include "TextZoom.h"
 
 #include <QShortcut>
+#include <QWidget>
 
 void installReadingAids(TForm1 *form)
 {

@@ -12,6 +12,7 @@
 //   switch-bench --layout    where the largest topic's entry lies in the window and the
 //                            size of the text view, for the checks from outside
 
+#include "EditionSwitch.h"
 #include "Editions.h"
 #include "HandlerErrors.h"
 #include "Instructions.h"
@@ -131,19 +132,23 @@ public:
         if (!content::hasEdition(content::Edition::Taiwan))
             throw std::runtime_error("built without the Traditional editions");
         click(LargestTopic);
+        editions = form->findChild<EditionSwitch *>();
     }
 
     void reset() override
     {
-        form->showEdition(content::Edition::Simplified);
+        editions->showEdition(content::Edition::Simplified);
         QCoreApplication::processEvents();
     }
 
     void switchToLargest() override
     {
-        form->showEdition(content::Edition::Taiwan);
+        editions->showEdition(content::Edition::Taiwan);
         memo->viewport()->repaint();
     }
+
+private:
+    EditionSwitch *editions = nullptr;
 };
 
 // What the toolkit alone costs: the same texts, fonts and size, no skin and no reader.

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -45,14 +46,23 @@ inline qsizetype figureStart(QStringView text, qsizetype position)
         R"([≥≤]?\d+(?:\.\d+)?(?:/\d+(?:\.\d+)?)*(?:%|℃|[A-Za-zμ]+(?:/[A-Za-zμ]+)*)?)");
     static const QRegularExpression whole(
         QStringLiteral(R"(%1(?:～%1)+\p{Han}?|%1|[A-Za-zμ]+(?:/[A-Za-zμ]+)+)").arg(figure));
+    // No figure is longer than this: a longer run of letters and digits (a pasted string
+    // of digits, say) breaks as Qt breaks it, and no line looks further than this for one.
+    constexpr qsizetype LongestFigure = 40;
     qsizetype from = position;
-    while (from > 0 && inFigure(text[from - 1]))
+    while (from > 0 && position - from < LongestFigure && inFigure(text[from - 1]))
         --from;
-    for (const auto &match : whole.globalMatch(text, from)) {
-        if (match.capturedStart() >= position)
+    if (from > 0 && inFigure(text[from - 1]))
+        return -1;
+    const QStringView near = text.sliced(from, std::min(text.size() - from, 2 * LongestFigure));
+    for (const auto &match : whole.globalMatch(near)) {
+        if (from + match.capturedStart() >= position)
             break;
-        if (match.capturedEnd() > position)
-            return match.capturedStart();
+        if (from + match.capturedEnd() > position) {
+            const bool cut = match.capturedEnd() == near.size() && from + near.size() < text.size()
+                && inFigure(text[from + near.size()]);
+            return cut ? -1 : from + match.capturedStart();
+        }
     }
     return -1;
 }

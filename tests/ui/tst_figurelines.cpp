@@ -28,6 +28,7 @@ private slots:
 
     void keepsTheFormWhole_data();
     void keepsTheFormWhole();
+    void longRunsBreakAsQtBreaksThem();
     void seesThePartings_data();
     void seesThePartings();
     void layoutIsTheViews_data();
@@ -207,6 +208,22 @@ void FigureLinesTest::keepsTheFormWhole()
         }
         QCOMPARE(joined, paragraph);
     }
+}
+
+// A pasted run of digits longer than any figure is no figure: its lines end where Qt ends
+// them, and no line looks along the whole run for where a figure starts (which took
+// minutes for a hundred thousand digits).
+void FigureLinesTest::longRunsBreakAsQtBreaksThem()
+{
+    const QString digits = u"1234567890"_s.repeated(10'000);
+    QCOMPARE(figurelines::figureStart(digits, 50'000), -1);
+    QCOMPARE(figurelines::figureStart(u"每天5g盐，"_s + digits, 6 + 20), -1);
+    QCOMPARE(figurelines::figureStart(u"血糖7.0mmol/L"_s, 9), 2);
+    QTextLayout layout(digits, memo()->document()->defaultFont(), memo()->viewport());
+    layout.setTextOption(memo()->document()->defaultTextOption());
+    layOut(layout, 560, 0);
+    QVERIFY(layout.lineCount() > 100);
+    QVERIFY(!figurelines::keepFiguresWhole(layout, digits));
 }
 
 void FigureLinesTest::seesThePartings_data()

@@ -19,11 +19,11 @@ constexpr int FocusMarginY = 24;
 
 } // namespace
 
-ScreenFit::ScreenFit(QWidget *window, QList<QWidget *> tabOrder)
+ScreenFit::ScreenFit(QWidget *window, std::function<void()> orderTabs)
     : QObject(window)
     , m_window(window)
     , m_defined(window->size())
-    , m_tabOrder(std::move(tabOrder))
+    , m_orderTabs(std::move(orderTabs))
 {
     connect(qApp, &QApplication::focusChanged, this, &ScreenFit::showFocus);
 }
@@ -157,11 +157,11 @@ void ScreenFit::stopScrolling()
         focus->setFocus();
 }
 
-// A widget given a new parent goes to the end of the focus chain.
+// A widget given a new parent goes to the end of the focus chain: the window sets its
+// order again.
 void ScreenFit::keepTabOrder()
 {
-    for (qsizetype i = 0; i + 1 < m_tabOrder.size(); ++i)
-        QWidget::setTabOrder(m_tabOrder[i], m_tabOrder[i + 1]);
+    m_orderTabs();
 }
 
 #include "moc_ScreenFit.cpp"

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QSize>
 
+#include <functional>
+
 class QScreen;
 class QScrollArea;
 class QWidget;
@@ -18,9 +20,9 @@ class ScreenFit : public QObject
     Q_OBJECT
 
 public:
-    // `tabOrder` is the window's order of keyboard focus, which a layout moved into the
-    // scrolled page must keep.
-    ScreenFit(QWidget *window, QList<QWidget *> tabOrder);
+    // `orderTabs` sets the window's order of keyboard focus, which a layout moved into the
+    // scrolled page (or back) must keep.
+    ScreenFit(QWidget *window, std::function<void()> orderTabs);
 
     // Fits the window, framed by `frame`, to the screen's available area.
     void fit(const QRect &available, const QMargins &frame);
@@ -41,7 +43,7 @@ private:
 
     QWidget *m_window;
     QSize m_defined;
-    QList<QWidget *> m_tabOrder;
+    std::function<void()> m_orderTabs;
     QScrollArea *m_area = nullptr;
     QScreen *m_watched = nullptr;
 };

@@ -133,16 +133,13 @@ void TForm1::completeDefinition()
     retranslate();
     new LabelsGrowWithText(ui->TabSheet2, { ui->Label2, ui->Label4 });
 
-    // The page control takes focus on its row of tabs, which must lead on to the list.
-    QTabBar *tabs = ui->PageControl1->tabBar();
-    setTabOrder(tabs, ui->ListBox1);
-    setTabOrder(ui->ListBox1, ui->Memo1);
+    orderTabs();
     ui->Button1->setFocus();
-    m_fit = new ScreenFit(this, { ui->Button1, ui->Button2, tabs, ui->ListBox1, ui->Memo1 });
+    m_fit = new ScreenFit(this, [this] { orderTabs(); });
     // Fitted anew on its own screen, the window is centred there.
     connect(m_fit, &ScreenFit::refitted, this, [this] {
         if (m_placedWithFrame)
-            placeOnDesktop(windowHandle()->screen());
+            placeOnDesktop(windowHandle()->screen(), true);
     });
 
     // The skin paints the list and the text on solid backgrounds of their own; filled by
@@ -153,6 +150,18 @@ void TForm1::completeDefinition()
 }
 
 TForm1::~TForm1() = default;
+
+// The definition's order of keyboard focus. The page control takes focus on its row of
+// tabs, which must lead on to the list.
+void TForm1::orderTabs()
+{
+    setTabOrder(ui->Button1, ui->Button2);
+    setTabOrder(ui->Button2, ui->PageControl1);
+    setTabOrder(ui->PageControl1, ui->ListBox1);
+    setTabOrder(ui->ListBox1, ui->Memo1);
+    setTabOrder(ui->PageControl1->tabBar(), ui->ListBox1);
+    setTabOrder(ui->ListBox1, ui->Memo1);
+}
 
 // The texts the window adds to its definition speak in the shown edition's words: the
 // notice, and the names screen readers give the controls Qt adds on its own (in English
@@ -214,12 +223,13 @@ void TForm1::warnWithoutChineseFont()
 // framed the window, so the first placement assumes none and the window is placed again
 // when it first appears. The window's own position (inside the frame) is what is set:
 // window managers agree on that one.
-void TForm1::placeOnDesktop(const QScreen *desktop)
+void TForm1::placeOnDesktop(const QScreen *desktop, bool fitted)
 {
     if (!desktop || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();
-    m_fit->fit(desktop->availableGeometry(), frame);
+    if (!fitted)
+        m_fit->fit(desktop->availableGeometry(), frame);
     const QPoint corner = placement::centred(size().grownBy(frame), desktop->availableGeometry());
     windowHandle()->setPosition(corner + QPoint(frame.left(), frame.top()));
 }

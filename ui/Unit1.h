@@ -81,10 +81,12 @@ protected:
 
 private:
     void completeDefinition();
+    void orderTabs();
     void retranslate();
     void showCaution();
     void warnWithoutChineseFont();
-    void placeOnDesktop(const QScreen *desktop);
+    // Fits the window to the desktop unless it has just been fitted, and centres it there.
+    void placeOnDesktop(const QScreen *desktop, bool fitted = false);
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -28,6 +28,10 @@ row="$size at $scale"
 . "$here/../app/xsession.sh"
 in_session_bus "$@"
 xsession_start "$size"
+# The accessibility bus's socket in a runtime folder of this check's own: another check's
+# bus, starting or ending beside this one, must not be this one's.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 window_manager
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

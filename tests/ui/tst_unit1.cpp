@@ -1,6 +1,7 @@
 #include "ErrorDisplay.h"
 #include "HandlerErrors.h"
 #include "ReadTopicText.h"
+#include "ScreenFit.h"
 #include "Skin.h"
 #include "TopicTable.h"
 #include "Unit1.h"
@@ -42,6 +43,7 @@ private slots:
     void typedTextStaysUntilTheNextChoice();
     void codeSelectionChoosesNothing();
     void failedReadShowsTheErrorAndKeepsTheText();
+    void focusAndTabOrder_data();
     void focusAndTabOrder();
     void exitButtonCloses();
     void closeBoxCloses();
@@ -262,8 +264,24 @@ void Unit1Test::failedReadShowsTheErrorAndKeepsTheText()
     QCOMPARE(memo()->toPlainText(), asShown(content::ReadTopicText(4)));
 }
 
+void Unit1Test::focusAndTabOrder_data()
+{
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("as defined") << false;
+    QTest::newRow("scrolled on a small screen") << true;
+}
+
+// The same order whether the window shows as defined or scrolls on a screen too small for
+// it: round from 退出 and back to it.
 void Unit1Test::focusAndTabOrder()
 {
+    QFETCH(bool, scrolled);
+    if (scrolled) {
+        auto *fit = form->findChild<ScreenFit *>();
+        QVERIFY(fit);
+        fit->fit(QRect(0, 0, 640, 480), {});
+        QVERIFY(fit->scrolls());
+    }
     QApplication::setActiveWindow(form.get());
     QCOMPARE(QApplication::focusWidget(), widget<QWidget>("Button1"));
     const char *order[] = { "Button2", "PageControl1", "ListBox1", "Memo1", "Button1" };

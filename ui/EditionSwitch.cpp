@@ -132,6 +132,13 @@ void EditionSwitch::showEdition(content::Edition edition)
                     caret.setPosition(std::min(anchor, end));
                     caret.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
                     shown->setTextCursor(caret);
+                    // The view counts its scroll in lines: the paragraphs above the place are
+                    // laid out in the face they are shown in again before the count is taken.
+                    QAbstractTextDocumentLayout *lines = shown->document()->documentLayout();
+                    for (QTextBlock block = shown->document()->begin();
+                         block.isValid() && block.firstLineNumber() <= scrolled;
+                         block = block.next())
+                        lines->blockBoundingRect(block);
                     shown->verticalScrollBar()->setValue(scrolled);
                 },
                 Qt::QueuedConnection);

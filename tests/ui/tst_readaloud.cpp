@@ -112,7 +112,9 @@ void ReadAloudTest::withoutVoiceSaysWhatToInstall()
     QVERIFY(chooseFromMenu(u"ReadAloudStart"_s));
     const QString notice = widget<QLabel>("StatusNotice")->text();
     QVERIFY2(notice.startsWith(u"无法朗读："_s), qPrintable(notice));
-#ifdef Q_OS_WIN
+#if !defined(QYDB_SPEECH)
+    QVERIFY2(notice.contains(u"这个版本没有朗读功能"_s), qPrintable(notice));
+#elif defined(Q_OS_WIN)
     QVERIFY2(notice.contains(u"Windows 设置"_s), qPrintable(notice));
 #else
     QVERIFY2(notice.contains(u"sudo apt install"_s), qPrintable(notice));

@@ -26,7 +26,7 @@ namespace {
 // Apart from the find bar's yellows: the sentence is where the voice is, not a match.
 const QColor ReadingColour(0xCC, 0xE4, 0xF6);
 
-double rateOf(ReadAloud::Pace pace)
+[[maybe_unused]] double rateOf(ReadAloud::Pace pace)
 {
     switch (pace) {
     case ReadAloud::Pace::Slower:

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
